@@ -1,0 +1,180 @@
+// The battle scene's one controller and its game record: the day and night state, the
+// night's counters, the wall and the meat, the team, the weapons and the ad bookkeeping.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/ads/ad_services.h"
+#include "host/audio/audio_source.h"
+#include "host/component.h"
+#include "host/input/joystick.h"
+#include "host/math.h"
+#include "host/object_handle.h"
+#include "host/ui/widgets.h"
+
+class Game : public host::Component {
+ public:
+  // ---- Class-wide fields (live for the whole process) ----
+  static Game* instance;
+
+  // Day and night.
+  static int in_clear_state;
+  static float counter_clear;
+  static int game_day_num;
+  static int game_teach0, game_teach1;
+  static int first_game;
+  static int game_enemy_num;
+
+  // Wall and meat.
+  static int total_base_hp;
+  static int total_base_max_hp;
+  static int total_rou;
+
+  // Combat levels and flags.
+  static int level_baoji, level_wudi, level_second_kill, level_du, level_big_skill;
+  static bool role_can_shoot;
+
+  // Team and weapons.
+  static std::vector<std::string> TEAM_NAME;
+  static std::vector<int> game_team_num;
+  static int game_weapon_level;
+  static std::vector<int> game_weapon_open;
+  static std::vector<int> game_skill_list;
+
+  // Defeat and revive.
+  static int relive_count;
+  static bool in_dead_state, in_relive_state;
+  static int in_dead_index;
+
+  // Written but never read.
+  static int game_talk_index;
+  static float game_fire_angle;
+
+  // ---- Scene bindings (per-object, set in the scene layout) ----
+  host::ObjRef other2_layer, ui_room, sp_room, sp_bg, btn_role, btn_skill0, img_enemy_num, img_rou_num;
+  host::Ref<host::Image> img_hp;
+  host::Ref<host::Label> txt_day, txt_rou, txt_enemy, txt_hp;
+  host::Ref<host::Joystick> joysk;
+  host::ObjRef sp_role, sp_layer, ui_teach, ui_talk, ui_day, ui_team, ui_boss_warn, sp_jiantou, ui_end_lose,
+      ui_layer, ui_room_xiu, ui_room_sao, ui_room_search, ui_room_wp, img_be_hit;
+  host::Ref<host::AudioSource> as_room, as_fight, as_dead, as_shoot, as_bomb, as_fly;
+  host::ObjRef main_camera, main_canvas, other_layer, map_layer, ui_hud, ui_end_win;
+
+  // ---- Per-object fields ----
+  int day_state_index = 0;
+  float counter_day = 0;
+  bool is_warning = false;
+  float counter_warn = 0;
+  double lastTime = 0;
+
+  int game_enemy_max_num = 0;
+  int game_enemy_add_num = 0;
+  int game_kill_num = 0;
+  float counter_enemy_add = 0;
+  float counter_recover = 0;
+  float role_be_hit_time = 0;
+
+  int game_role_shoot_atk = 0;
+  int skill_use_num = 0;
+  bool in_skill_state = false;
+  bool role_can_anqi = false;
+  int role_anqi_num = 0;
+
+  int search_team_index = 0;
+  int game_sao_num = 0;
+  bool can_game_sao = false;
+
+  int video_index = 0;
+  bool video_is_success = false;
+  int buy_free_index = 0;
+  std::unique_ptr<host::Interstitial> interstitial;
+  host::RewardedVideo* rewardBasedVideo = nullptr;
+
+  bool role_wudi_state = false;
+  float role_wudi_time = 0;
+  bool is_win = false;
+  int gk_type = 0;
+  int boss_index = 0;
+  int temp_add_enemy = 0;
+  int relive_index = 0;
+  int game_need_kill = 0;
+  float counter_anqi = 0;
+  int temp_get_exp = 0;
+  int temp_jiang_exp = 0;
+
+  // ---- The controller ----
+  static Game* share() { return instance; }
+  ~Game() override;
+
+  // Record and saved progress (core/game_record.cpp).
+  void onCreate() override;
+  void onBegin() override;
+  void initRole(int index);
+  void describe(host::FieldVisitor& v) override;
+  static void describeClassWide(host::FieldVisitor& v);
+  void describeObject(host::FieldVisitor& v);
+
+  // Day and night (core/game_day_night.cpp).
+  void dealDay(int index);
+  void frameTick() override;
+  void fixedTick() override;
+  void dealTalk(int index);
+  void btnTalkClose();
+  void btnTeach_close();
+  void dealBossWarn();
+
+  // Wall, meat and the displays (core/game_wall_meat.cpp).
+  void addBaseHp(int t_hp);
+  void addRou(int t_rou);
+  void refrushBaseHp();
+  void refrushEnemyNum();
+  void refrushRouNum();
+
+  // Defeat, revive, leaving and the settings button (core/game_defeat.cpp).
+  void dealLose();
+  void btnRelive_video(int index);
+  void gameRelive();
+  void btnEndMain();
+  void btnMain(int index);
+
+  // Spawning (enemies/game_spawning.cpp).
+  void gameAddEnemy();
+  void addEnemy(int index, host::Vec3 pos, bool is_left);
+  void addBoss(int index, host::Vec3 pos, bool is_left);
+
+  // Shooting (combat/game_shooting.cpp).
+  void addBullet(int type, bool is_left);
+  void addBullet_ex(int type, float t_angle);
+  void dealShootAnqi();
+
+  // Floating numbers and effects (combat/game_feedback.cpp).
+  void addNum(int t_num, host::Vec3 pos, int num_type);
+  void addNum2(host::SceneObject* target, int t_num, host::Vec3 pos, bool is_zhong_ji);
+  void addEfx(const std::string& t_str, host::Vec3 pos, int index);
+  void addEfx2(host::SceneObject* target, const std::string& t_str, host::Vec3 pos, int index);
+
+  // Mines (combat/game_mines.cpp).
+  void addZhaDan(int index, host::Vec3 pos);
+
+  // Shelter and team (shelter/).
+  void openRoom();
+  int getTeam_value(int index);
+
+  // Ads (ads/game_ads.cpp).
+  void initKorva();
+  void releaseKorva();
+  void RequestInterstitial();
+  void showInser();
+  void ShowVelto();
+  void RequestRewardBasedVideo();
+  void ShowRewardBasedVideo();
+  void videoSuccess(int index);
+  void HandleInterstitialLoaded(const void* sender, const host::AdEventArgs& args);
+  void HandleInterstitialFailedToLoad(const void* sender, const host::AdEventArgs& args);
+  void HandleInterstitialClosed(const void* sender, const host::AdEventArgs& args);
+  void HandleRewardBasedVideoLoaded(const void* sender, const host::AdEventArgs& args);
+  void HandleRewardBasedVideoFailedToLoad(const void* sender, const host::AdEventArgs& args);
+  void HandleRewardBasedVideoClosed(const void* sender, const host::AdEventArgs& args);
+  void HandleRewardBasedVideoRewarded(const void* sender, const host::AdEventArgs& args);
+};

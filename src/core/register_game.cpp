@@ -1,0 +1,12 @@
+#include "core/game_bindings.h"
+
+void registerGame() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  registerCore();
+  registerEnemies();
+  registerCombat();
+  registerShelter();
+  registerAds();
+}

@@ -1,0 +1,2 @@
+#include "core/game_bindings.h"
+void registerEnemies() {}

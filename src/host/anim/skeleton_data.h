@@ -1,0 +1,41 @@
+// A skeleton loaded from JSON: bones with parents, sprites attached to bones, and named
+// animations with duration, keyframes and a loop flag. Loaded once per path and shared.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct BoneKey {
+  float t = 0;
+  float x = 0, y = 0, rotation = 0, scale_x = 1, scale_y = 1, alpha = 1;
+};
+
+struct SkeletonData {
+  struct Bone {
+    std::string name;
+    int parent = -1;
+    float x = 0, y = 0, rotation = 0, scale_x = 1, scale_y = 1;
+  };
+  struct Slot {
+    std::string bone;
+    int bone_index = -1;
+    std::string sprite;
+    float x = 0, y = 0, rotation = 0, width = 1, height = 1;
+  };
+  struct Animation {
+    float duration = 1;
+    bool loop = false;
+    std::map<int, std::vector<BoneKey>> bones;  // bone index -> keys sorted by time (offsets)
+  };
+  std::vector<Bone> bones;
+  std::vector<Slot> slots;  // draw order, back to front
+  std::map<std::string, Animation> animations;
+
+  // Loads and caches "anim/enemy0" -> assets/anim/enemy0.json. Throws ContentError.
+  static std::shared_ptr<const SkeletonData> load(const std::string& resource_path);
+};
+
+}  // namespace host

@@ -1,0 +1,140 @@
+// The game's entry points as data: button handlers by name (a button's content names its
+// handler and index) and operations by name for the scenario runner's `call`.
+#pragma once
+#include <functional>
+#include <map>
+#include <tuple>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "host/fields.h"
+#include "host/math.h"
+#include "host/scene_object.h"
+
+namespace host {
+
+// The first component of type T in the current scene, depth first; null when none.
+template <class T>
+T* findInScene();
+
+class Handlers {
+ public:
+  using Fn = std::function<bool(SceneObject& button, int index)>;  // false: no target
+  static Handlers& instance();
+
+  // Binds a handler name to T::method, taking an int index or nothing. The target is the
+  // nearest T on the button or its parents, else the first T in the scene.
+  template <class T, class M>
+  void add(const std::string& name, M method) {
+    entries_[name] = [method](SceneObject& button, int index) -> bool {
+      T* target = button.getComponentInParents<T>();
+      if (!target) target = findInScene<T>();
+      if (!target) return false;
+      if constexpr (std::is_invocable_v<M, T*, int>)
+        (target->*method)(index);
+      else
+        (void)index, (target->*method)();
+      return true;
+    };
+  }
+  bool has(const std::string& name) const { return entries_.count(name) > 0; }
+  // Runs the handler bound to name; false when unknown or without a target.
+  bool call(const std::string& name, SceneObject& button, int index) const;
+
+ private:
+  std::map<std::string, Fn> entries_;
+};
+
+// Operations callable by name with numeric arguments (a bool as 0 or 1, a position as three
+// numbers). The target is the first component of the operation's class in the scene.
+class Operations {
+ public:
+  using Fn = std::function<bool(const std::vector<double>& args, std::string& error)>;
+  static Operations& instance();
+
+  template <class T, class R, class... A>
+  void add(const std::string& name, R (T::*method)(A...)) {
+    entries_.push_back({name, [method](const std::vector<double>& args, std::string& error) -> bool {
+      T* target = findInScene<T>();
+      if (!target) {
+        error = "no controller in this scene";
+        return false;
+      }
+      constexpr size_t need = (width<std::decay_t<A>>() + ... + 0);
+      if (args.size() != need) {
+        error = "takes " + std::to_string(need) + " numbers, got " + std::to_string(args.size());
+        return false;
+      }
+      size_t at = 0;
+      invoke(target, method, args, at, std::index_sequence_for<A...>{});
+      return true;
+    }});
+  }
+  // Calls every matching operation whose class is present; error says why none ran.
+  bool call(const std::string& name, const std::vector<double>& args, std::string& error) const;
+  bool known(const std::string& name) const;
+
+ private:
+  template <class A>
+  static constexpr size_t width() {
+    return std::is_same_v<A, Vec3> ? 3 : 1;
+  }
+  template <class A>
+  static A convert(const std::vector<double>& args, size_t& at) {
+    if constexpr (std::is_same_v<A, Vec3>) {
+      Vec3 v(float(args[at]), float(args[at + 1]), float(args[at + 2]));
+      at += 3;
+      return v;
+    } else if constexpr (std::is_same_v<A, bool>) {
+      return args[at++] != 0;
+    } else {
+      return static_cast<A>(args[at++]);
+    }
+  }
+  template <class T, class M, size_t... I>
+  static void invoke(T* target, M method, const std::vector<double>& args, size_t& at,
+                     std::index_sequence<I...>) {
+    using Tuple = typename MethodArgs<M>::type;
+    // Braced initialisation evaluates the conversions left to right.
+    Tuple values{convert<std::tuple_element_t<I, Tuple>>(args, at)...};
+    (target->*method)(std::get<I>(values)...);
+  }
+  template <class M>
+  struct MethodArgs;
+  template <class T, class R, class... A>
+  struct MethodArgs<R (T::*)(A...)> {
+    using type = std::tuple<std::decay_t<A>...>;
+  };
+
+  struct Entry {
+    std::string name;
+    Fn fn;
+  };
+  std::vector<Entry> entries_;
+};
+
+// What the scenario dump shows of the game's records: "game" and "main".
+struct RecordDumps {
+  static RecordDumps& instance();
+  std::function<void(FieldVisitor&)> game;
+  std::function<void(FieldVisitor&)> main;
+};
+
+}  // namespace host
+
+#include "host/engine.h"
+
+namespace host {
+template <class T>
+T* findInScene() {
+  Scene* s = currentScene();
+  if (!s) return nullptr;
+  T* found = nullptr;
+  s->forEachObject([&](SceneObject& o) {
+    if (!found && !o.destroyed()) found = o.getComponent<T>();
+  });
+  return found;
+}
+}  // namespace host

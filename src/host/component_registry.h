@@ -1,0 +1,40 @@
+// Component types by name, so content files can name the components of an object.
+// The host registers its own parts; the game registers its classes at start-up.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/component.h"
+
+namespace host {
+
+class ComponentRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Component>()>;
+
+  static ComponentRegistry& instance();
+
+  // game_type marks the game's own classes: the dump lists their fields under "components".
+  template <class T>
+  void add(const std::string& name, bool game_type) {
+    entries_[name] = {[] { return std::make_unique<T>(); }, game_type};
+  }
+  std::unique_ptr<Component> make(const std::string& name) const;  // null for unknown names
+  bool known(const std::string& name) const { return entries_.count(name) > 0; }
+  bool isGameType(const std::string& name) const;
+
+ private:
+  ComponentRegistry();
+  struct Entry {
+    Factory make;
+    bool game_type = false;
+  };
+  std::map<std::string, Entry> entries_;
+};
+
+// Registers the host's own component types (called by the registry on first use).
+void registerHostComponents(ComponentRegistry& r);
+
+}  // namespace host

@@ -1,0 +1,28 @@
+#include "host/core/time.h"
+
+#include <algorithm>
+
+namespace host {
+
+double Clock::beginFrame(double real_dt) {
+  real_ += real_dt;
+  last_frame_ = static_cast<float>(real_dt);
+  ++frame_;
+  double fed = std::min(std::max(real_dt, 0.0), kMaxFrame);
+  accumulator_ += fed * scale_;
+  return fed;
+}
+
+bool Clock::takeFixedStep() {
+  if (scale_ <= 0) {
+    accumulator_ = 0;
+    return false;
+  }
+  // A hair of slack so that 60 frames of 1/60 s give exactly 50 steps.
+  if (accumulator_ + 1e-9 < kFixedStep) return false;
+  accumulator_ -= kFixedStep;
+  if (accumulator_ < 0) accumulator_ = 0;
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,241 @@
+#include "host/scene_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/scene.h"
+
+namespace host {
+
+namespace {
+
+struct Slot {
+  SceneObject* obj = nullptr;
+  uint32_t gen = 0;
+};
+
+// Slot 0 stays empty so that a default handle is null.
+std::vector<Slot>& slots() {
+  static std::vector<Slot> s(1);
+  return s;
+}
+std::vector<uint32_t>& freeSlots() {
+  static std::vector<uint32_t> f;
+  return f;
+}
+
+Vec3 g_screen_centre{0, -0.8f, 0};
+float g_units_per_pixel = 0.01f;
+
+}  // namespace
+
+void setScreenFrame(Vec3 camera_centre, float units_per_pixel) {
+  g_screen_centre = camera_centre;
+  g_units_per_pixel = units_per_pixel;
+}
+Vec3 screenFrameCentre() { return g_screen_centre; }
+float screenFrameUnitsPerPixel() { return g_units_per_pixel; }
+
+ObjRef::ObjRef(SceneObject* obj) {
+  if (!obj) return;
+  slot_ = obj->handleSlot();
+  gen_ = obj->handleGeneration();
+}
+
+SceneObject* ObjRef::get() const {
+  if (slot_ == 0) return nullptr;
+  const Slot& s = slots()[slot_];
+  return s.gen == gen_ ? s.obj : nullptr;
+}
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
+  auto& f = freeSlots();
+  if (!f.empty()) {
+    slot_ = f.back();
+    f.pop_back();
+  } else {
+    slot_ = static_cast<uint32_t>(slots().size());
+    slots().push_back({});
+  }
+  slots()[slot_].obj = this;
+}
+
+SceneObject::~SceneObject() {
+  for (auto& c : components_) c->onDestroyed();
+  children_.clear();
+  components_.clear();
+  Slot& s = slots()[slot_];
+  s.obj = nullptr;
+  s.gen++;
+  freeSlots().push_back(slot_);
+}
+
+uint32_t SceneObject::handleGeneration() const { return slots()[slot_].gen; }
+
+bool SceneObject::activeInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+SceneObject* SceneObject::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[index].get();
+}
+
+SceneObject* SceneObject::childByName(const std::string& name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+SceneObject* SceneObject::find(const std::string& path) const {
+  const SceneObject* cur = this;
+  size_t start = 0;
+  while (cur && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (part == "..")
+      cur = cur->parent_;
+    else if (!part.empty() && part != ".")
+      cur = cur->childByName(part);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return const_cast<SceneObject*>(cur);
+}
+
+void SceneObject::addChild(std::unique_ptr<SceneObject> child) {
+  child->parent_ = this;
+  child->setSceneTree(scene_);
+  children_.push_back(std::move(child));
+}
+
+void SceneObject::setSceneTree(Scene* s) {
+  scene_ = s;
+  for (auto& c : children_) c->setSceneTree(s);
+}
+
+std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&](const std::unique_ptr<SceneObject>& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<SceneObject> owned = std::move(*it);
+  children_.erase(it);
+  owned->parent_ = nullptr;
+  return owned;
+}
+
+void SceneObject::setParent(SceneObject* new_parent, bool keep_world) {
+  if (!new_parent || new_parent == parent_) return;
+  Vec3 world_pos = worldPosition();
+  float world_rot = worldRotation();
+  std::unique_ptr<SceneObject> self;
+  if (parent_) self = parent_->detachChild(this);
+  if (!self) return;  // only objects inside a tree can move
+  new_parent->addChild(std::move(self));
+  if (keep_world) {
+    setWorldPosition(world_pos);
+    setWorldRotation(world_rot);
+  }
+}
+
+bool SceneObject::inScreenSpace() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (o->screen_space_) return true;
+  return false;
+}
+
+SceneObject::Frame SceneObject::parentFrame() const {
+  if (screen_space_) {
+    Frame f;
+    f.pos = g_screen_centre;
+    f.pos.z = 0;
+    f.scale = {g_units_per_pixel, g_units_per_pixel, 1};
+    return f;
+  }
+  if (parent_) return parent_->worldFrame();
+  return Frame{};
+}
+
+SceneObject::Frame SceneObject::worldFrame() const {
+  Frame p = parentFrame();
+  Frame w;
+  float r = degToRad(p.rot);
+  float lx = local_pos_.x * p.scale.x, ly = local_pos_.y * p.scale.y;
+  w.pos.x = p.pos.x + std::cos(r) * lx - std::sin(r) * ly;
+  w.pos.y = p.pos.y + std::sin(r) * lx + std::cos(r) * ly;
+  w.pos.z = p.pos.z + local_pos_.z * p.scale.z;
+  bool mirrored = (p.scale.x < 0) != (p.scale.y < 0);
+  w.rot = p.rot + (mirrored ? -local_rot_ : local_rot_);
+  w.scale = {p.scale.x * local_scale_.x, p.scale.y * local_scale_.y, p.scale.z * local_scale_.z};
+  return w;
+}
+
+Vec3 SceneObject::worldPosition() const { return worldFrame().pos; }
+float SceneObject::worldRotation() const { return worldFrame().rot; }
+Vec3 SceneObject::worldScale() const { return worldFrame().scale; }
+
+void SceneObject::setWorldPosition(Vec3 p) {
+  Frame f = parentFrame();
+  float r = degToRad(-f.rot);
+  float dx = p.x - f.pos.x, dy = p.y - f.pos.y;
+  float rx = std::cos(r) * dx - std::sin(r) * dy;
+  float ry = std::sin(r) * dx + std::cos(r) * dy;
+  local_pos_.x = f.scale.x != 0 ? rx / f.scale.x : 0;
+  local_pos_.y = f.scale.y != 0 ? ry / f.scale.y : 0;
+  local_pos_.z = f.scale.z != 0 ? (p.z - f.pos.z) / f.scale.z : 0;
+}
+
+void SceneObject::setWorldRotation(float degrees) {
+  Frame f = parentFrame();
+  bool mirrored = (f.scale.x < 0) != (f.scale.y < 0);
+  local_rot_ = mirrored ? f.rot - degrees : degrees - f.rot;
+}
+
+Component* SceneObject::add(std::unique_ptr<Component> c, const std::string& type_name) {
+  c->attach(this, type_name);
+  components_.push_back(std::move(c));
+  return components_.back().get();
+}
+
+void SceneObject::destroy(float delay_seconds) {
+  if (destroyed_) return;
+  if (delay_seconds <= 0) {
+    markDestroyedTree();
+    return;
+  }
+  if (destroy_scheduled_ && destroy_delay_ <= delay_seconds) return;
+  destroy_scheduled_ = true;
+  destroy_delay_ = delay_seconds;
+  if (Scene* s = scene()) s->scheduleDelayedDestroy(this);
+}
+
+void SceneObject::tickDestroyDelay(float dt) {
+  if (!destroy_scheduled_ || destroyed_) return;
+  destroy_delay_ -= dt;
+  if (destroy_delay_ <= 1e-6f) markDestroyedTree();
+}
+
+void SceneObject::markDestroyedTree() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  for (auto& c : children_) c->markDestroyedTree();
+  if (Scene* s = scene()) s->noteDestroyed();
+}
+
+std::string SceneObject::path() const {
+  if (!parent_) return name_;  // the scene root itself
+  std::vector<const SceneObject*> chain;
+  for (const SceneObject* o = this; o && o->parent_; o = o->parent_) chain.push_back(o);
+  std::string out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!out.empty()) out += '/';
+    out += (*it)->name_;
+  }
+  return out;
+}
+
+Scene* SceneObject::scene() const { return scene_; }
+
+}  // namespace host

@@ -1,0 +1,146 @@
+// A scene object: name, tag, active flag, transform, children and components.
+// Objects own their children; a destroyed object is swept at the end of the tick.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/component.h"
+#include "host/math.h"
+#include "host/object_handle.h"
+
+namespace host {
+
+class Scene;
+
+class SceneObject {
+ public:
+  explicit SceneObject(std::string name);
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string t) { tag_ = std::move(t); }
+
+  // The object's own active flag; activeInHierarchy() is true when it and all parents are active.
+  bool active() const { return active_; }
+  void setActive(bool a) { active_ = a; }
+  bool activeInHierarchy() const;
+
+  // Hierarchy. childByName finds a direct child; find() walks a '/'-separated path below this.
+  SceneObject* parent() const { return parent_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  SceneObject* child(int index) const;
+  SceneObject* childByName(const std::string& name) const;
+  SceneObject* find(const std::string& path) const;
+  const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+  // Moves this object under new_parent (last child). keep_world keeps its world placement;
+  // otherwise its local position, scale and rotation stay as they are.
+  void setParent(SceneObject* new_parent, bool keep_world);
+  void addChild(std::unique_ptr<SceneObject> child);
+
+  // Transform. Local values are relative to the parent; world values compose the parent chain.
+  Vec3 localPosition() const { return local_pos_; }
+  void setLocalPosition(Vec3 p) { local_pos_ = p; }
+  Vec3 localScale() const { return local_scale_; }
+  void setLocalScale(Vec3 s) { local_scale_ = s; }
+  float localRotation() const { return local_rot_; }  // degrees about z
+  void setLocalRotation(float degrees) { local_rot_ = degrees; }
+  Vec3 worldPosition() const;
+  void setWorldPosition(Vec3 p);
+  float worldRotation() const;
+  void setWorldRotation(float degrees);
+  Vec3 worldScale() const;
+
+  // Screen-space roots lay out their subtree in logical screen pixels around the screen centre.
+  bool screenSpace() const { return screen_space_; }
+  void setScreenSpace(bool s) { screen_space_ = s; }
+  bool inScreenSpace() const;
+
+  // Components, found by type. add() takes ownership; the registry makes them by type name.
+  template <class T>
+  T* getComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // Searches this object and then its parents.
+  template <class T>
+  T* getComponentInParents() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+      if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+  Component* add(std::unique_ptr<Component> c, const std::string& type_name);
+  template <class T>
+  T* addComponent(const std::string& type_name) {
+    return static_cast<T*>(add(std::make_unique<T>(), type_name));
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Destruction: at the end of the current tick, or after delay_seconds of game time.
+  // Children go with their parent. A destroyed object gets no further ticks or callbacks.
+  void destroy(float delay_seconds = 0);
+  bool destroyed() const { return destroyed_; }
+  float destroyDelay() const { return destroy_delay_; }
+  bool destroyScheduled() const { return destroy_scheduled_; }
+
+  // The template an instance was made from ("Pre/enemy0"); empty for scene content.
+  const std::string& templatePath() const { return template_path_; }
+  void setTemplatePath(std::string p) { template_path_ = std::move(p); }
+
+  // Path of names from the scene root, joined by '/'.
+  std::string path() const;
+
+  Scene* scene() const;
+  void setSceneTree(Scene* s);  // this object and its subtree
+
+  // Host bookkeeping.
+  void markDestroyedTree();
+  void tickDestroyDelay(float dt);  // counts down a scheduled delay; marks when it runs out
+  std::unique_ptr<SceneObject> detachChild(SceneObject* child);
+  uint32_t handleSlot() const { return slot_; }
+  uint32_t handleGeneration() const;
+
+ private:
+  struct Frame {
+    Vec3 pos;
+    float rot = 0;
+    Vec3 scale{1, 1, 1};
+  };
+  Frame parentFrame() const;
+  Frame worldFrame() const;
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool active_ = true;
+  bool screen_space_ = false;
+  SceneObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec3 local_pos_;
+  Vec3 local_scale_{1, 1, 1};
+  float local_rot_ = 0;
+  bool destroyed_ = false;
+  bool destroy_scheduled_ = false;
+  float destroy_delay_ = 0;
+  std::string template_path_;
+  uint32_t slot_ = 0;
+};
+
+// Where screen-space roots sit in the world: the camera centre, 100 pixels per unit.
+void setScreenFrame(Vec3 camera_centre, float units_per_pixel);
+Vec3 screenFrameCentre();
+float screenFrameUnitsPerPixel();
+
+template <class T>
+T* Ref<T>::get() const {
+  SceneObject* o = obj_.get();
+  return o ? o->getComponent<T>() : nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,44 @@
+// Object templates and scenes from JSON content: builds object trees with their components,
+// field values and bindings. Every fault names the file and the place in it.
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "host/content_error.h"
+#include "host/scene_object.h"
+
+namespace host {
+
+class Scene;
+
+class Templates {
+ public:
+  static Templates& instance();
+  void setAssetsDir(const std::string& dir);
+
+  // The parsed file of a template path ("Pre/enemy0" -> <assets>/Pre/enemy0.json), cached.
+  const nlohmann::json& templateDocument(const std::string& path);
+  // Builds a template's tree with fields set and bindings resolved; no lifecycle has run.
+  std::unique_ptr<SceneObject> buildTemplate(const std::string& path);
+  // Builds a scene file's top-level objects under root (<assets>/scenes/<name>.json).
+  // Returns the camera centre written in the file (default (0, -0.8)).
+  void buildScene(const std::string& name, SceneObject& root, float& camera_x, float& camera_y);
+  // Whether a sprite resource exists (<assets>/<path>.svg or .png).
+  bool spriteExists(const std::string& path) const;
+  std::string spriteFile(const std::string& path) const;  // empty when missing
+  void clearCache();
+
+ private:
+  Templates();
+  ~Templates();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Resource checks used by components' missingResource().
+bool spriteResourceExists(const std::string& path);
+bool assetFileExists(const std::string& relative);
+
+}  // namespace host

@@ -1,0 +1,62 @@
+#include "host/ui/widgets.h"
+
+#include "host/templates.h"
+
+namespace host {
+
+Color Color::fromVector(const std::vector<int>& v) {
+  Color c;
+  auto at = [&](size_t i) { return static_cast<uint8_t>(i < v.size() ? v[i] : 255); };
+  c.r = at(0);
+  c.g = at(1);
+  c.b = at(2);
+  c.a = at(3);
+  return c;
+}
+
+void Label::describe(FieldVisitor& v) {
+  v.field("text", text);
+  v.field("color", color);
+  v.field("font_size", font_size);
+  v.field("align", align);
+  v.field("outline", outline);
+  v.field("outline_width", outline_width);
+}
+
+void Image::describe(FieldVisitor& v) {
+  v.field("sprite", sprite);
+  v.field("size", size);
+  v.field("fill", fill);
+  v.field("color", color);
+}
+
+std::string Image::missingResource() const {
+  if (!sprite.empty() && !spriteResourceExists(sprite)) return "sprite \"" + sprite + "\"";
+  return {};
+}
+
+void SpriteRenderer::describe(FieldVisitor& v) {
+  v.field("sprite", sprite);
+  v.field("size", size);
+  v.field("color", color);
+}
+
+std::string SpriteRenderer::missingResource() const {
+  if (!sprite.empty() && !spriteResourceExists(sprite)) return "sprite \"" + sprite + "\"";
+  return {};
+}
+
+void Button::describe(FieldVisitor& v) {
+  v.field("handler", handler);
+  v.field("index", index);
+  v.field("size", size);
+}
+
+void Panel::describe(FieldVisitor& v) {
+  v.field("size", size);
+  v.field("color", color);
+  v.field("corner", corner);
+  v.field("block_input", block_input);
+}
+
+}  // namespace host

@@ -1,0 +1,6 @@
+#include "core/game_bindings.h"
+
+int main() {
+  registerGame();
+  return 0;
+}
