@@ -102,6 +102,7 @@ void Engine::applyPendingScene() {
 SceneObject* Engine::instantiate(const std::string& template_path, Vec3 pos, float rotation) {
   assert(scene_ && "instantiate needs a scene");
   std::unique_ptr<SceneObject> tree = Templates::instance().buildTemplate(template_path);
+  Templates::instance().resolveSceneBindings(scene_->root());
   tree->setLocalPosition(pos);
   tree->setLocalRotation(rotation);
   SceneObject* obj = tree.get();

@@ -163,6 +163,7 @@ std::vector<float> readVec(const json& node, const char* key, std::vector<float>
 
 struct Templates::Impl {
   std::map<std::string, json> docs;
+  std::vector<Binding> scene_bindings;  // "~/..." paths, resolved against the scene root
   std::vector<std::string> building;  // template paths being built, to catch loops
 
   json parseFile(const std::string& file) {
@@ -249,8 +250,12 @@ struct Templates::Impl {
     return obj;
   }
 
-  static void resolve(std::vector<Binding>& bindings, SceneObject& file_root) {
+  void resolve(std::vector<Binding>& bindings, SceneObject& file_root) {
     for (auto& b : bindings) {
+      if (b.path.rfind("~/", 0) == 0) {
+        scene_bindings.push_back(b);
+        continue;
+      }
       SceneObject* owner = b.owner.get();
       SceneObject* target = nullptr;
       if (!b.path.empty() && b.path[0] == '/')
@@ -297,7 +302,7 @@ std::unique_ptr<SceneObject> Templates::buildTemplate(const std::string& path) {
   std::string file = g_assets + "/" + path + ".json";
   std::vector<Binding> bindings;
   auto obj = impl_->buildNode(doc, file, "root", bindings, *this);
-  Impl::resolve(bindings, *obj);
+  impl_->resolve(bindings, *obj);
   obj->setTemplatePath(path);
   return obj;
 }
@@ -321,7 +326,18 @@ void Templates::buildScene(const std::string& name, SceneObject& root, float& ca
   const json& objs = doc["objects"];
   for (size_t i = 0; i < objs.size(); ++i)
     root.addChild(impl_->buildNode(objs[i], file, "objects[" + std::to_string(i) + "]", bindings, *this));
-  Impl::resolve(bindings, root);
+  impl_->resolve(bindings, root);
+  resolveSceneBindings(root);
+}
+
+void Templates::resolveSceneBindings(SceneObject& scene_root) {
+  std::vector<Binding> pending;
+  pending.swap(impl_->scene_bindings);
+  for (auto& b : pending) {
+    SceneObject* target = scene_root.find(b.path.substr(2));
+    if (!target) throw ContentError(b.where + ": no object at \"" + b.path + "\" in the scene");
+    *b.slot = ObjRef(target);
+  }
 }
 
 std::string Templates::spriteFile(const std::string& path) const {

@@ -25,6 +25,9 @@ class Templates {
   // Builds a scene file's top-level objects under root (<assets>/scenes/<name>.json).
   // Returns the camera centre written in the file (default (0, -0.8)).
   void buildScene(const std::string& name, SceneObject& root, float& camera_x, float& camera_y);
+  // Resolves the "~/..." bindings of the templates built since the last call against the
+  // scene's root. Throws ContentError for a path that leads nowhere.
+  void resolveSceneBindings(SceneObject& scene_root);
   // Whether a sprite resource exists (<assets>/<path>.svg or .png).
   bool spriteExists(const std::string& path) const;
   std::string spriteFile(const std::string& path) const;  // empty when missing
