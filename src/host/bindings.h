@@ -28,6 +28,7 @@ class Handlers {
   // nearest T on the button or its parents, else the first T in the scene.
   template <class T, class M>
   void add(const std::string& name, M method) {
+    takes_index_[name] = std::is_invocable_v<M, T*, int>;
     entries_[name] = [method](SceneObject& button, int index) -> bool {
       T* target = button.getComponentInParents<T>();
       if (!target) target = findInScene<T>();
@@ -40,11 +41,17 @@ class Handlers {
     };
   }
   bool has(const std::string& name) const { return entries_.count(name) > 0; }
+  // Whether the handler reads its index (buttons of one that does not all match a press).
+  bool takesIndex(const std::string& name) const {
+    auto it = takes_index_.find(name);
+    return it != takes_index_.end() && it->second;
+  }
   // Runs the handler bound to name; false when unknown or without a target.
   bool call(const std::string& name, SceneObject& button, int index) const;
 
  private:
   std::map<std::string, Fn> entries_;
+  std::map<std::string, bool> takes_index_;
 };
 
 // Operations callable by name with numeric arguments (a bool as 0 or 1, a position as three

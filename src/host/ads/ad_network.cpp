@@ -22,6 +22,7 @@ void AdNetwork::showRewarded() {}
 void AdNetwork::showSecondary() {}
 void AdNetwork::initPrimary(const std::string&) {}
 void AdNetwork::initSecondary(const std::string&) {}
+bool AdNetwork::interstitialLoaded() const { return false; }
 bool AdNetwork::finish() { return false; }
 bool AdNetwork::close() { return false; }
 const char* AdNetwork::showingName() const { return nullptr; }

@@ -27,6 +27,8 @@ class AdNetwork {
   void showRewarded();
   void showSecondary();
   bool secondaryReady() const { return secondary_ready_; }
+  // Whether the interstitial requested last is loaded (the scenario dump shows it).
+  bool interstitialLoaded() const;
   void initPrimary(const std::string& app_id);
   void initSecondary(const std::string& game_id);
 

@@ -1,0 +1,112 @@
+#include "host/scenario/command_line.h"
+
+#include <cstdlib>
+
+namespace host {
+
+namespace {
+
+bool parseUnsigned(const std::string& text, uint64_t& out) {
+  if (text.empty() || text.size() > 20) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  errno = 0;
+  char* end = nullptr;
+  unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+  if (errno != 0 || *end) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "usage: nightwall [--headless] [--script FILE | --script -] [--save-dir DIR] [--seed N]\n"
+         "                 [--autoplay] [--nights N] [--scene NAME] [--verbose] [--help]\n"
+         "  --headless      no window and no audio device; frames advance 1/60 s each\n"
+         "  --script FILE   run a scenario script (- reads standard input), then exit\n"
+         "  --save-dir DIR  where the saved progress lives (default $XDG_DATA_HOME/nightwall)\n"
+         "  --seed N        seed of the game's random source (default: from the clock)\n"
+         "  --autoplay      the built-in bot plays; --nights N stops it after N nights\n"
+         "  --scene NAME    start in scene NAME instead of the title scene\n"
+         "  --verbose       echo the debug log on standard error\n";
+}
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].rfind("--", 0) == 0)) {
+        error = a + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--script") {
+      const std::string* v = value("a file name or -");
+      if (!v) return std::nullopt;
+      cl.script = *v;
+    } else if (a == "--save-dir") {
+      const std::string* v = value("a directory");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--save-dir needs a directory";
+        return std::nullopt;
+      }
+      cl.save_dir = *v;
+    } else if (a == "--seed") {
+      const std::string* v = value("a number");
+      if (!v) return std::nullopt;
+      uint64_t s;
+      if (!parseUnsigned(*v, s)) {
+        error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.seed = s;
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
+    } else if (a == "--nights") {
+      const std::string* v = value("a number");
+      if (!v) return std::nullopt;
+      uint64_t n;
+      if (!parseUnsigned(*v, n) || n == 0 || n > 1000000) {
+        error = "--nights needs a whole number from 1 to 1000000, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.nights = static_cast<int>(n);
+    } else if (a == "--scene") {
+      const std::string* v = value("a scene name");
+      if (!v) return std::nullopt;
+      cl.scene = *v;
+    } else if (a == "--verbose") {
+      cl.verbose = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  if (cl.nights > 0 && !cl.autoplay) {
+    error = "--nights goes with --autoplay";
+    return std::nullopt;
+  }
+  if (cl.headless && cl.script.empty() && !cl.autoplay && !cl.help) {
+    error = "--headless needs --script (or --autoplay)";
+    return std::nullopt;
+  }
+  return cl;
+}
+
+std::string defaultSaveDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/nightwall";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/nightwall";
+  return ".nightwall";
+}
+
+}  // namespace host
