@@ -20,6 +20,8 @@ class ScenarioRunner {
   // 0 when the script ran to its end or quit; 3 for a press, call or ad that could not be
   // carried out; 2 for a bad argument found while running; 1 for any other failure.
   int run(const std::vector<ScriptCommand>& script);
+  // A scene is already loaded (the command line named one): no implicit start.
+  void markStarted() { started_ = true; }
 
  private:
   int execute(const ScriptCommand& cmd);
