@@ -1,2 +1,13 @@
+#include "core/game.h"
 #include "core/game_bindings.h"
-void registerAds() {}
+#include "host/bindings.h"
+
+void registerAds() {
+  auto& ops = host::Operations::instance();
+  ops.add<Game>("showInser", &Game::showInser);
+  ops.add<Game>("ShowVelto", &Game::ShowVelto);
+  ops.add<Game>("RequestInterstitial", &Game::RequestInterstitial);
+  ops.add<Game>("RequestRewardBasedVideo", &Game::RequestRewardBasedVideo);
+  ops.add<Game>("ShowRewardBasedVideo", &Game::ShowRewardBasedVideo);
+  ops.add<Game>("videoSuccess", &Game::videoSuccess);
+}

@@ -1,2 +1,49 @@
+#include "core/game.h"
 #include "core/game_bindings.h"
-void registerCore() {}
+#include "core/layer_set.h"
+#include "core/live_game.h"
+#include "core/main_controller.h"
+#include "host/bindings.h"
+#include "host/component_registry.h"
+
+void registerCore() {
+  auto& components = host::ComponentRegistry::instance();
+  components.add<Game>("Game", true);
+  components.add<Main>("Main", true);
+  components.add<LayerSet>("LayerSet", true);
+
+  auto& handlers = host::Handlers::instance();
+  handlers.add<Game>("btnMain", &Game::btnMain);
+  handlers.add<Game>("btnTalkClose", &Game::btnTalkClose);
+  handlers.add<Game>("btnTeach_close", &Game::btnTeach_close);
+  handlers.add<Main>("btnStart", &Main::btnStart);
+  handlers.add<LayerSet>("btnPress", &LayerSet::btnPress);
+
+  auto& ops = host::Operations::instance();
+  ops.add<Game>("initRole", &Game::initRole);
+  ops.add<Game>("dealDay", &Game::dealDay);
+  ops.add<Game>("dealTalk", &Game::dealTalk);
+  ops.add<Game>("btnTalkClose", &Game::btnTalkClose);
+  ops.add<Game>("btnTeach_close", &Game::btnTeach_close);
+  ops.add<Game>("dealBossWarn", &Game::dealBossWarn);
+  ops.add<Game>("addBaseHp", &Game::addBaseHp);
+  ops.add<Game>("addRou", &Game::addRou);
+  ops.add<Game>("refrushBaseHp", &Game::refrushBaseHp);
+  ops.add<Game>("refrushEnemyNum", &Game::refrushEnemyNum);
+  ops.add<Game>("refrushRouNum", &Game::refrushRouNum);
+  ops.add<Game>("dealLose", &Game::dealLose);
+  ops.add<Game>("btnMain", &Game::btnMain);
+  ops.add<Main>("btnStart", &Main::btnStart);
+
+  auto& dumps = host::RecordDumps::instance();
+  // The class-wide fields always exist; the per-object ones only while a battle scene runs,
+  // since Game::share() still points at the last controller after its scene is gone.
+  dumps.game = [](host::FieldVisitor& v) {
+    Game::describeClassWide(v);
+    if (Game* game = liveGame()) game->describeObject(v);
+  };
+  dumps.main = [](host::FieldVisitor& v) {
+    v.field("is_sound", Main::is_sound);
+    v.field("chaping_num", Main::chaping_num);
+  };
+}

@@ -1,2 +1,9 @@
+#include "core/game.h"
 #include "core/game_bindings.h"
-void registerShelter() {}
+#include "host/bindings.h"
+
+void registerShelter() {
+  auto& ops = host::Operations::instance();
+  ops.add<Game>("openRoom", &Game::openRoom);
+  ops.add<Game>("getTeam_value", &Game::getTeam_value);
+}

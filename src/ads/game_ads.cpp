@@ -1,0 +1,109 @@
+// The controller's side of the two ad services: starting them, interstitials, rewarded
+// videos with their events, and the rewards the videos pay.
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+#include "core/main_controller.h"
+#include "core/sound.h"
+#include "host/engine.h"
+
+// The shared rewarded video outlives the battle scene: a controller that goes without
+// releaseKorva (a direct scene load, the end of the process) must not leave its handlers behind.
+Game::~Game() { releaseKorva(); }
+
+void Game::initKorva() {
+  host::primary_ads::initialize(Main::korva_id);
+  RequestInterstitial();
+  rewardBasedVideo = &host::RewardedVideo::instance();
+  rewardBasedVideo->onLoaded.attach(
+      this, [this](const void* sender, const host::AdEventArgs& args) { HandleRewardBasedVideoLoaded(sender, args); });
+  rewardBasedVideo->onFailedToLoad.attach(this, [this](const void* sender, const host::AdEventArgs& args) {
+    HandleRewardBasedVideoFailedToLoad(sender, args);
+  });
+  rewardBasedVideo->onRewarded.attach(this, [this](const void* sender, const host::AdEventArgs& args) {
+    HandleRewardBasedVideoRewarded(sender, args);
+  });
+  rewardBasedVideo->onClosed.attach(
+      this, [this](const void* sender, const host::AdEventArgs& args) { HandleRewardBasedVideoClosed(sender, args); });
+  RequestRewardBasedVideo();
+}
+
+void Game::releaseKorva() {
+  if (!rewardBasedVideo) return;
+  rewardBasedVideo->onLoaded.detach(this);
+  rewardBasedVideo->onFailedToLoad.detach(this);
+  rewardBasedVideo->onRewarded.detach(this);
+  rewardBasedVideo->onClosed.detach(this);
+}
+
+void Game::RequestInterstitial() {
+  interstitial = std::make_unique<host::Interstitial>(Main::korva_inser);
+  interstitial->onLoaded.attach(
+      this, [this](const void* sender, const host::AdEventArgs& args) { HandleInterstitialLoaded(sender, args); });
+  interstitial->onFailedToLoad.attach(
+      this, [this](const void* sender, const host::AdEventArgs& args) { HandleInterstitialFailedToLoad(sender, args); });
+  interstitial->onClosed.attach(
+      this, [this](const void* sender, const host::AdEventArgs& args) { HandleInterstitialClosed(sender, args); });
+  interstitial->load(host::AdRequest{});
+}
+
+void Game::showInser() {
+  if (interstitial->isLoaded()) {
+    interstitial->show();
+    return;
+  }
+  RequestInterstitial();
+  ShowVelto();
+}
+
+void Game::ShowVelto() {
+  if (host::secondary_ads::isReady()) host::secondary_ads::show();
+}
+
+void Game::RequestRewardBasedVideo() { rewardBasedVideo->load(host::AdRequest{}, Main::korva_video); }
+
+void Game::ShowRewardBasedVideo() {
+  if (rewardBasedVideo->isLoaded()) {
+    rewardBasedVideo->show();
+    as_room->stop();
+    as_fight->stop();
+    return;
+  }
+  RequestRewardBasedVideo();
+}
+
+void Game::videoSuccess(int index) {
+  switch (index) {
+    case 0:
+      addRou(50);
+      break;
+    case 1:
+    case 2:
+      game_weapon_open[index - 1] = 1;
+      host::store().set("game_weapon_open" + std::to_string(index - 1), 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void Game::HandleInterstitialLoaded(const void*, const host::AdEventArgs&) {}
+
+void Game::HandleInterstitialFailedToLoad(const void*, const host::AdEventArgs&) {}
+
+void Game::HandleInterstitialClosed(const void*, const host::AdEventArgs&) { RequestInterstitial(); }
+
+void Game::HandleRewardBasedVideoLoaded(const void*, const host::AdEventArgs&) {
+  host::debugLog().write("HandleRewardBasedVideoLoaded event received");
+}
+
+void Game::HandleRewardBasedVideoFailedToLoad(const void*, const host::AdEventArgs&) {}
+
+void Game::HandleRewardBasedVideoRewarded(const void*, const host::AdEventArgs&) { video_is_success = true; }
+
+void Game::HandleRewardBasedVideoClosed(const void*, const host::AdEventArgs&) {
+  RequestRewardBasedVideo();
+  if (video_is_success) videoSuccess(video_index);
+  playSound(video_index == 3 ? as_fight : as_room);
+}

@@ -1,0 +1,31 @@
+// The wall's hit points and the meat: the only ways to change them, each saved at once,
+// and the head-up displays drawn from the record.
+#include <string>
+
+#include "core/game.h"
+#include "host/engine.h"
+
+void Game::addBaseHp(int t_hp) {
+  total_base_hp += t_hp;
+  if (total_base_hp >= total_base_max_hp) total_base_hp = total_base_max_hp;
+  if (total_base_hp <= 0) total_base_hp = 0;
+  host::store().set("total_base_hp", total_base_hp);
+  refrushBaseHp();
+  // Every change that leaves the wall at 0 is a defeat, even one of 0 on a broken wall.
+  if (total_base_hp == 0) dealLose();
+}
+
+void Game::addRou(int t_rou) {
+  total_rou += t_rou;
+  host::store().set("total_rou", total_rou);
+  refrushRouNum();
+}
+
+void Game::refrushBaseHp() {
+  txt_hp->setText(std::to_string(total_base_hp) + "/" + std::to_string(total_base_max_hp));
+  img_hp->setFill(static_cast<float>(total_base_hp) / static_cast<float>(total_base_max_hp));
+}
+
+void Game::refrushEnemyNum() { txt_enemy->setText(std::to_string(game_enemy_max_num - game_kill_num)); }
+
+void Game::refrushRouNum() { txt_rou->setText(std::to_string(total_rou)); }
