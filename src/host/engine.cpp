@@ -64,16 +64,17 @@ void Engine::loadScene(const std::string& name) {
     pending_scene_ = name;
     return;
   }
-  // The old scene goes first, with everything in it.
+  // Build the new scene first: a broken scene file leaves the running one as it was.
+  auto fresh = std::make_unique<Scene>(name);
+  float cx = 0, cy = -0.8f;
+  Templates::instance().buildScene(name, fresh->root(), cx, cy);
+
+  // Then the old scene goes, with everything in it.
   scene_.reset();
   tweens_.clear();
   physics_->clear();
   pending_begin_.clear();
   ads_.setNow(clock_.realSinceStart());
-
-  auto fresh = std::make_unique<Scene>(name);
-  float cx = 0, cy = -0.8f;
-  Templates::instance().buildScene(name, fresh->root(), cx, cy);
   camera_ = {cx, cy, 0};
   setScreenFrame(camera_, 0.01f);
   scene_ = std::move(fresh);

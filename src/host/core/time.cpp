@@ -5,7 +5,10 @@
 namespace host {
 
 double Clock::beginFrame(double real_dt) {
-  real_ += real_dt;
+  double y = real_dt - real_error_;
+  double t = real_ + y;
+  real_error_ = (t - real_) - y;
+  real_ = t;
   last_frame_ = static_cast<float>(real_dt);
   ++frame_;
   double fed = std::min(std::max(real_dt, 0.0), kMaxFrame);

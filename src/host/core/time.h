@@ -28,6 +28,7 @@ class Clock {
   float scale_ = 1;
   int target_fps_ = 60;
   double real_ = 0;
+  double real_error_ = 0;  // compensated sum: sixty frames of 1/60 s are exactly 1 s
   float last_frame_ = 0;
   double accumulator_ = 0;
   long frame_ = 0;

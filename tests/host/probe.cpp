@@ -1,0 +1,16 @@
+#include "probe.h"
+
+#include "host/component_registry.h"
+#include "host/engine.h"
+
+std::vector<std::string>& Probe::journal() {
+  static std::vector<std::string> j;
+  return j;
+}
+
+void Probe::registerType() { host::ComponentRegistry::instance().add<Probe>("Probe", true); }
+
+void Probe::fixedTick() {
+  journal().push_back("tick " + label);
+  if (ticks++ == spawn_at_tick) host::engine().instantiate("Pre/probe", {0, 0, 0});
+}

@@ -1,0 +1,91 @@
+// Bad content fails with one message naming the file and the place, never a crash.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/engine.h"
+#include "host/templates.h"
+#include "probe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct BadContent : ::testing::Test {
+  BadContent() {
+    Probe::registerType();
+    dir = fs::temp_directory_path() / ("nightwall-content-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Pre");
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "game");
+    std::ofstream(dir / "game" / "dot.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
+    std::ofstream(dir / "scenes" / "Empty.json") << R"({"objects": []})";
+    host::Engine::Options o;
+    o.assets_dir = dir.string();
+    engine = std::make_unique<host::Engine>(o);
+    engine->loadScene("Empty");
+  }
+  ~BadContent() override {
+    engine.reset();
+    fs::remove_all(dir);
+  }
+  void write(const std::string& name, const std::string& text) { std::ofstream(dir / "Pre" / (name + ".json")) << text; }
+  fs::path dir;
+  std::unique_ptr<host::Engine> engine;
+};
+
+TEST_F(BadContent, EachFaultIsNamedWithItsFileAndPlace) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::vector<std::string> message_has;
+  };
+  const Case cases[] = {
+      {"broken", R"({"name": "x", )", {"broken.json", "malformed JSON"}},
+      {"nocomp", R"({"name": "x", "components": [{"type": "Nope"}]})", {"nocomp.json", "components[0]", "unknown component \"Nope\""}},
+      {"badfield", R"({"name": "x", "children": [{"name": "kid", "components": [{"type": "Probe", "lable": "a"}]}]})",
+       {"badfield.json", "root.children[0] (kid)", "unknown field \"lable\""}},
+      {"badtype", R"({"name": "x", "components": [{"type": "Probe", "spawn_at_tick": "soon"}]})",
+       {"badtype.json", "field \"spawn_at_tick\" must be an integer"}},
+      {"nosprite", R"({"name": "x", "components": [{"type": "SpriteRenderer", "sprite": "game/none"}]})",
+       {"nosprite.json", "missing resource sprite \"game/none\""}},
+      {"badbind", R"({"name": "x", "components": [{"type": "Probe", "target": "ghost"}]})",
+       {"badbind.json", "field \"target\"", "no object at \"ghost\""}},
+      {"badkey", R"({"name": "x", "colour": 1})", {"badkey.json", "unknown key \"colour\""}},
+      {"noname", R"({"tag": "x"})", {"noname.json", "has no name"}},
+      {"loop", R"({"name": "x", "children": [{"template": "Pre/loop"}]})", {"Pre/loop", "contains itself"}},
+      {"nested_missing", R"({"name": "x", "children": [{"template": "Pre/absent"}]})", {"Pre/absent", "no file"}},
+  };
+  for (const Case& c : cases) {
+    write(c.name, c.text);
+    try {
+      engine->instantiate(std::string("Pre/") + c.name, {0, 0, 0});
+      ADD_FAILURE() << c.name << " loaded without complaint";
+    } catch (const host::ContentError& e) {
+      for (const std::string& part : c.message_has)
+        EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(BadContent, ResourcePathsStayInsideTheAssets) {
+  for (const char* path : {"../secret", "/etc/passwd", "Pre/../../x", ""}) {
+    EXPECT_THROW(engine->instantiate(path, {0, 0, 0}), host::ContentError) << path;
+  }
+  EXPECT_FALSE(host::spriteResourceExists("../game/dot"));
+  EXPECT_TRUE(host::spriteResourceExists("game/dot"));
+}
+
+TEST_F(BadContent, AMissingSceneIsNamed) {
+  try {
+    engine->loadScene("Nowhere");
+    FAIL() << "no error";
+  } catch (const host::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("Nowhere"), std::string::npos);
+  }
+  ASSERT_NE(engine->scene(), nullptr);
+}
+
+}  // namespace
