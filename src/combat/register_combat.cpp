@@ -1,2 +1,29 @@
+#include "combat/bullet.h"
+#include "combat/efx.h"
+#include "combat/role.h"
+#include "combat/role_shoot_range.h"
+#include "combat/sp_layer.h"
+#include "combat/sp_wall.h"
+#include "combat/up_txt.h"
+#include "core/game.h"
 #include "core/game_bindings.h"
-void registerCombat() {}
+#include "host/bindings.h"
+#include "host/component_registry.h"
+
+void registerCombat() {
+  auto& components = host::ComponentRegistry::instance();
+  components.add<Role>("Role", true);
+  components.add<RoleShootRange>("RoleShootRange", true);
+  components.add<Bullet>("Bullet", true);
+  components.add<UpTxt>("UpTxt", true);
+  components.add<Efx>("Efx", true);
+  components.add<SpLayer>("SpLayer", true);
+  components.add<SpWall>("SpWall", true);
+
+  auto& ops = host::Operations::instance();
+  ops.add<Game>("addBullet", &Game::addBullet);
+  ops.add<Game>("addBullet_ex", &Game::addBullet_ex);
+  ops.add<Game>("dealShootAnqi", &Game::dealShootAnqi);
+  ops.add<Game>("addNum", &Game::addNum);
+  ops.add<Game>("addZhaDan", &Game::addZhaDan);
+}

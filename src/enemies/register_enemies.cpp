@@ -1,2 +1,20 @@
+#include "core/game.h"
 #include "core/game_bindings.h"
-void registerEnemies() {}
+#include "enemies/enemy.h"
+#include "enemies/enemy_sensors.h"
+#include "host/bindings.h"
+#include "host/component_registry.h"
+
+void registerEnemies() {
+  auto& components = host::ComponentRegistry::instance();
+  components.add<Enemy>("Enemy", true);
+  components.add<EnemyAtkWide>("EnemyAtkWide", true);
+  components.add<EnemyBody>("EnemyBody", true);
+  components.add<EnemySeeWide>("EnemySeeWide", true);
+  components.add<EnemyHitRange>("EnemyHitRange", true);
+
+  auto& ops = host::Operations::instance();
+  ops.add<Game>("gameAddEnemy", &Game::gameAddEnemy);
+  ops.add<Game>("addEnemy", &Game::addEnemy);
+  ops.add<Game>("addBoss", &Game::addBoss);
+}

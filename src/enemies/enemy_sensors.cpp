@@ -1,0 +1,44 @@
+#include "enemies/enemy_sensors.h"
+
+#include "combat/role.h"
+#include "core/game.h"
+#include "enemies/enemy.h"
+#include "host/scene_object.h"
+
+namespace {
+Enemy& enemyAt(const host::ObjRef& root) { return *root->getComponent<Enemy>(); }
+}  // namespace
+
+void EnemyAtkWide::onAreaStay(host::SceneObject& other) {
+  if (other.tag() != "wall") return;
+  Enemy& enemy = enemyAt(sp_enemy);
+  enemy.can_atk = true;
+  enemy.in_watch_wide = false;
+  enemy.enemyAct(Enemy::kActStrike);
+  enemy.atk_wall_x = other.worldPosition().x;
+}
+
+void EnemyAtkWide::onAreaExit(host::SceneObject& /*other*/) { enemyAt(sp_enemy).can_atk = false; }
+
+void EnemyBody::onAreaStay(host::SceneObject& other) {
+  if (other.tag() != "role") return;
+  Enemy& enemy = enemyAt(sp_enemy);
+  if (!enemy.atk_ing || enemy.is_atk_role) return;
+  enemy.is_atk_role = true;
+  Game::share()->sp_role->getComponent<Role>()->beAttack(enemy.enemy_atk);
+}
+
+void EnemySeeWide::onAreaStay(host::SceneObject& other) {
+  if (other.tag() != "role") return;
+  Enemy& enemy = enemyAt(sp_enemy);
+  if (!enemy.atk_ing) enemy.in_watch_wide = true;
+}
+
+void EnemySeeWide::onAreaExit(host::SceneObject& other) {
+  if (other.tag() == "role") enemyAt(sp_enemy).in_watch_wide = false;
+}
+
+Enemy* EnemyHitRange::enemy() const {
+  host::SceneObject* root = father_obj.get();
+  return root ? root->getComponent<Enemy>() : nullptr;
+}
