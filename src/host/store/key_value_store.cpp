@@ -1,17 +1,142 @@
-// TEMPORARY placeholder until the SQLite store lands.
 #include "host/store/key_value_store.h"
 
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "host/engine.h"
+#include "host/store/save_inspection.h"
+#include "host/store/save_quarantine.h"
+#include "host/store/save_schema.h"
+#include "host/store/sqlite_connection.h"
+
 namespace host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 200;
+constexpr const char* kNotPersisting = "saves will not persist this session";
+constexpr const char* kUpsert =
+    "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
+std::string joined(const std::vector<std::string>& notes) {
+  std::string out;
+  for (const std::string& n : notes) out += (out.empty() ? "" : "; ") + n;
+  return out;
+}
+
+std::string quotedList(const std::vector<std::string>& keys) {
+  std::string out;
+  for (const std::string& k : keys) out += (out.empty() ? "\"" : ", \"") + k + "\"";
+  return out;
+}
+
+}  // namespace
+
 struct KeyValueStore::Impl {
   std::map<std::string, int32_t> values;
+  SqliteConnection db;
+  std::unique_ptr<SqliteStatement> upsert;  // declared after db: finalised before it closes
+
+  // Opens the file for writing, sets it up when blank and prepares the write. Empty on success.
+  std::string openForWriting(const std::string& path, bool set_up) {
+    if (db.open(path, SqliteConnection::Mode::ReadWriteCreate) != SQLITE_OK) return db.error();
+    sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
+    // WAL with NORMAL sync: a commit survives a killed process; a power cut may lose only the
+    // last moments, never the file.
+    if (db.exec("PRAGMA journal_mode = WAL") != SQLITE_OK || db.exec("PRAGMA synchronous = NORMAL") != SQLITE_OK)
+      return fail();
+    if (set_up && (db.exec("BEGIN IMMEDIATE") != SQLITE_OK || db.exec(kCreateSaveTable) != SQLITE_OK ||
+                   db.exec(kMarkSaveFile) != SQLITE_OK || db.exec("COMMIT") != SQLITE_OK))
+      return fail();
+    upsert = std::make_unique<SqliteStatement>(db, kUpsert);
+    if (!upsert->ok()) return fail();
+    return {};
+  }
+
+  std::string fail() {
+    std::string why = db.error();
+    upsert.reset();
+    db.close();
+    return why.empty() ? "unknown error" : why;
+  }
 };
+
 KeyValueStore::KeyValueStore() : impl_(std::make_unique<Impl>()) {}
 KeyValueStore::~KeyValueStore() = default;
-std::string KeyValueStore::open(const std::string&) { return {}; }
-int32_t KeyValueStore::get(const std::string& key, int32_t def) const {
-  auto it = impl_->values.find(key);
-  return it == impl_->values.end() ? def : it->second;
+
+std::string KeyValueStore::open(const std::string& save_dir) {
+  impl_ = std::make_unique<Impl>();
+  path_.clear();
+  if (save_dir.empty()) return {};
+
+  std::error_code ec;
+  fs::create_directories(save_dir, ec);
+  if (ec) return "could not create the save directory " + save_dir + " (" + ec.message() + "); " + kNotPersisting;
+  const std::string path = (fs::path(save_dir) / kSaveFileName).string();
+
+  std::vector<std::string> notes;
+  bool set_up = true;
+  if (fs::exists(path, ec)) {
+    SaveInspection seen = inspectSave(path);
+    switch (seen.verdict) {
+      case SaveInspection::Verdict::Busy:
+        return "the save " + path + " is in use by another program (" + seen.reason + "); " + kNotPersisting;
+      case SaveInspection::Verdict::NotAStore: {
+        QuarantineResult moved = moveSaveAside(path);
+        std::string what = "the save " + path + " is not a valid Nightwall save (" + seen.reason + ")";
+        if (!moved.complete) {
+          notes.push_back(what + (moved.moved ? "; moved it to " + moved.new_path + " but " : "; ") + moved.error);
+          notes.push_back(kNotPersisting);
+          return joined(notes);
+        }
+        notes.push_back(what + "; moved it aside to " + moved.new_path + " and started a fresh save");
+        break;
+      }
+      case SaveInspection::Verdict::Ours:
+        impl_->values = std::move(seen.values);
+        if (!seen.unreadable_keys.empty())
+          notes.push_back("the save " + path + " has values that are not 32-bit integers, ignored and kept as they are: " +
+                          quotedList(seen.unreadable_keys));
+        set_up = false;
+        break;
+      case SaveInspection::Verdict::Blank: break;
+    }
+  }
+
+  std::string why = impl_->openForWriting(path, set_up);
+  if (!why.empty()) {
+    notes.push_back("could not open the save " + path + " for writing (" + why + "); " + kNotPersisting);
+    return joined(notes);
+  }
+  path_ = path;
+  return joined(notes);
 }
-void KeyValueStore::set(const std::string& key, int32_t v) { impl_->values[key] = v; }
+
+int32_t KeyValueStore::get(const std::string& key, int32_t default_value) const {
+  auto it = impl_->values.find(key);
+  return it == impl_->values.end() ? default_value : it->second;
+}
+
+void KeyValueStore::set(const std::string& key, int32_t value) {
+  impl_->values[key] = value;
+  SqliteStatement* upsert = impl_->upsert.get();
+  if (!upsert) return;
+  upsert->bind(1, key);
+  upsert->bind(2, static_cast<int64_t>(value));
+  int rc = upsert->step();
+  upsert->reset();
+  if (rc == SQLITE_DONE) return;
+  std::string note = "could not save \"" + key + "\" = " + std::to_string(value) + " (" + impl_->db.error() +
+                     "); it is kept for this session only";
+  std::cerr << "nightwall: " << note << "\n";
+  if (Engine* e = Engine::current()) e->log().write(note);
+}
+
 std::map<std::string, int32_t> KeyValueStore::all() const { return impl_->values; }
+
 }  // namespace host

@@ -14,14 +14,22 @@ class KeyValueStore {
   KeyValueStore();
   ~KeyValueStore();
 
-  // Opens (creating if needed) save_dir/nightwall.db; creates save_dir. Returns a message
-  // describing what happened to an unusable database (moved aside to ...), or empty.
-  // An in-memory store is used when save_dir is empty.
+  // Opens (creating if needed) save_dir/nightwall.db and creates save_dir with its parents;
+  // closes any save opened before. Returns a message describing what happened to an unusable
+  // database (moved aside to ...), values that could not be read, or why saves will not
+  // persist this session (an in-memory store is used then); empty when all is well.
+  // An in-memory store is used, silently, when save_dir is empty.
   std::string open(const std::string& save_dir);
+  // The stored value, or default_value when the key is missing or its row is unreadable.
   int32_t get(const std::string& key, int32_t default_value) const;
+  // Stores the value and commits it before returning; a failed write is reported on stderr
+  // and the debug log, and the value is still kept for this session.
   void set(const std::string& key, int32_t value);
+  // Every readable key and its value.
   std::map<std::string, int32_t> all() const;
+  // The database file written to; empty while the store is in memory only.
   std::string path() const { return path_; }
+  bool persistent() const { return !path_.empty(); }
 
  private:
   struct Impl;
