@@ -1,0 +1,25 @@
+"""Writes every picture and skeleton of the game into assets/ (run from anywhere):
+    python3 tools/content/build.py [only-name ...]"""
+
+import importlib
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+
+CHARACTERS = ["enemy0"]
+
+
+def main(only):
+    for name in CHARACTERS:
+        if only and name not in only:
+            continue
+        rig = importlib.import_module(f"chars.{name}").build()
+        rig.write(ASSETS, name)
+        print("wrote", name, len(rig.sprites), "sprites")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
