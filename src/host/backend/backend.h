@@ -20,6 +20,8 @@ class Backend {
   // Renders the current frame into a PNG. False with a message when it cannot.
   virtual bool screenshot(Engine& engine, const std::string& png_path, std::string& error) = 0;
   virtual AudioDevice& audio() = 0;
+  // True while the game should not advance (the window is in the background).
+  virtual bool paused() const { return false; }
 };
 
 }  // namespace host

@@ -1,0 +1,127 @@
+#include "host/backend/input_router.h"
+
+#include <cmath>
+
+#include "host/backend/ad_overlay.h"
+#include "host/backend/stick_axes.h"
+#include "host/bindings.h"
+#include "host/engine.h"
+#include "host/input/joystick.h"
+#include "host/ui/widgets.h"
+
+namespace host {
+
+namespace {
+
+// Whether a modal panel (block_input) covers the logical point: presses there belong to it.
+bool blockedAt(Engine& engine, float x, float y) {
+  Scene* scene = engine.scene();
+  if (!scene) return false;
+  Vec3 world = screenToWorld(x, y, engine.cameraCentre());
+  bool blocked = false;
+  scene->forEachObject([&](SceneObject& o) {
+    if (blocked || o.destroyed()) return;
+    Panel* panel = o.getComponent<Panel>();
+    if (!panel || !panel->block_input || panel->size.size() < 2 || !o.inScreenSpace() || !o.activeInHierarchy())
+      return;
+    Vec3 p = o.worldPosition(), s = o.worldScale();
+    blocked = std::fabs(world.x - p.x) <= std::fabs(panel->size[0] * s.x) / 2 &&
+              std::fabs(world.y - p.y) <= std::fabs(panel->size[1] * s.y) / 2;
+  });
+  return blocked;
+}
+
+}  // namespace
+
+bool InputRouter::inStickZone(float x, float y) {
+  return x >= 0 && x < kLogicalWidth / 2.0f && y > kLogicalHeight / 3.0f && y <= kLogicalHeight;
+}
+
+Joystick* InputRouter::stick(Engine& engine) {
+  if (SceneObject* o = stick_object_.get(); o && !o->destroyed() && o->scene() == engine.scene())
+    if (auto* js = o->getComponent<Joystick>()) return js;
+  // The stick is gone (a new scene): whatever dragged it has nothing to drag.
+  stick_pointer_ = kNoPointer;
+  Joystick* found = engine.scene() ? findInScene<Joystick>() : nullptr;
+  stick_object_ = found ? ObjRef(&found->object()) : ObjRef();
+  return found;
+}
+
+void InputRouter::pointerDown(Engine& engine, int64_t pointer, float x, float y) {
+  if (engine.ads().showing()) {
+    if (adCloseButtonContains(x, y)) engine.ads().close();
+    return;
+  }
+  if (SceneObject* button = engine.buttonAt(x, y)) {
+    engine.press(*button);
+    return;
+  }
+  Joystick* js = stick(engine);
+  if (!js || !js->activated() || stick_pointer_ != kNoPointer || !inStickZone(x, y) || blockedAt(engine, x, y))
+    return;
+  stick_pointer_ = pointer;
+  base_ = {x, y};
+  js->base_x = js->knob_x = x;
+  js->base_y = js->knob_y = y;
+  js->drag(0, 0);
+}
+
+void InputRouter::pointerMoved(Engine& engine, int64_t pointer, float x, float y) {
+  if (pointer != stick_pointer_ || engine.ads().showing()) return;
+  Joystick* js = stick(engine);
+  if (!js || pointer != stick_pointer_) return;
+  StickAxes axes = stickAxes(x - base_.x, y - base_.y, js->radius, js->dead_zone);
+  ScreenPoint knob = knobPosition(base_, {x, y}, js->radius);
+  js->knob_x = knob.x;
+  js->knob_y = knob.y;
+  js->drag(axes.h, axes.v);
+}
+
+void InputRouter::pointerUp(Engine& engine, int64_t pointer) {
+  if (pointer != stick_pointer_) return;
+  stick_pointer_ = kNoPointer;
+  Joystick* js = stick(engine);
+  if (!js) return;
+  if (keysHeld())
+    driveFromKeys(engine);
+  else
+    js->release();
+}
+
+void InputRouter::directionKey(Engine& engine, Direction d, bool down) {
+  held_[static_cast<int>(d)] = down;
+  if (stick_pointer_ != kNoPointer || engine.ads().showing()) return;  // a finger on the stick wins
+  Joystick* js = stick(engine);
+  if (!js) return;
+  if (keysHeld())
+    driveFromKeys(engine);
+  else
+    js->release();
+}
+
+void InputRouter::driveFromKeys(Engine& engine) {
+  Joystick* js = stick(engine);
+  if (!js) return;
+  StickAxes axes = keyAxes(held_[int(Direction::Left)], held_[int(Direction::Right)], held_[int(Direction::Up)],
+                           held_[int(Direction::Down)]);
+  // Shown as if a thumb pushed the stick from its resting place.
+  js->base_x = kStickRestX;
+  js->base_y = kStickRestY;
+  js->knob_x = kStickRestX + axes.h * js->radius;
+  js->knob_y = kStickRestY - axes.v * js->radius;
+  js->drag(axes.h, axes.v);
+}
+
+void InputRouter::releaseAll(Engine& engine) {
+  stick_pointer_ = kNoPointer;
+  for (bool& h : held_) h = false;
+  if (Joystick* js = stick(engine)) js->release();
+}
+
+void InputRouter::update(Engine& engine) {
+  if (!engine.ads().showing()) return;
+  stick_pointer_ = kNoPointer;
+  if (Joystick* js = stick(engine); js && js->dragged()) js->release();
+}
+
+}  // namespace host

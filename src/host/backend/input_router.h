@@ -1,0 +1,47 @@
+// Turns pointer presses, drags and direction keys into game input: a press on a button taps
+// it; a press in the lower left half starts the floating joystick there; the arrow keys and
+// WASD hold the stick; while an ad covers the screen only its close button takes presses.
+#pragma once
+#include <cstdint>
+
+#include "host/backend/screen_mapping.h"
+#include "host/object_handle.h"
+
+namespace host {
+
+class Engine;
+class Joystick;
+
+class InputRouter {
+ public:
+  enum class Direction { Left, Right, Up, Down };
+  static constexpr int64_t kMouse = -1;  // the mouse's pointer id; fingers use their own
+
+  // A pointer went down, moved or went up at a logical screen point (pixels, origin top left).
+  void pointerDown(Engine& engine, int64_t pointer, float x, float y);
+  void pointerMoved(Engine& engine, int64_t pointer, float x, float y);
+  void pointerUp(Engine& engine, int64_t pointer);
+  // A direction key was pressed or let go.
+  void directionKey(Engine& engine, Direction d, bool down);
+  // Lets go of everything: the stick, the keys held, the pointer dragging it.
+  void releaseAll(Engine& engine);
+  // Once per frame: while an ad covers the screen the stick is let go.
+  void update(Engine& engine);
+
+  // Whether a press at a logical point may start the joystick: the lower left half of the
+  // screen (x < 640, y > 240), and not on a panel that blocks input.
+  static bool inStickZone(float x, float y);
+
+ private:
+  Joystick* stick(Engine& engine);
+  bool keysHeld() const { return held_[0] || held_[1] || held_[2] || held_[3]; }
+  void driveFromKeys(Engine& engine);
+
+  static constexpr int64_t kNoPointer = INT64_MIN;
+  int64_t stick_pointer_ = kNoPointer;  // the pointer dragging the stick
+  ObjRef stick_object_;                 // the stick it drags
+  ScreenPoint base_;
+  bool held_[4] = {false, false, false, false};
+};
+
+}  // namespace host

@@ -1,0 +1,206 @@
+#include "host/backend/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/anim/skeleton_player.h"
+#include "host/backend/ad_overlay.h"
+#include "host/backend/draw_list.h"
+#include "host/backend/screen_mapping.h"
+#include "host/backend/stick_axes.h"
+#include "host/engine.h"
+#include "host/input/joystick.h"
+#include "host/ui/widgets.h"
+
+namespace host {
+
+namespace {
+
+Color colorOf(const std::vector<int>& v) {
+  auto at = [&](size_t i) { return static_cast<uint8_t>(std::clamp(i < v.size() ? v[i] : 255, 0, 255)); };
+  return {at(0), at(1), at(2), at(3)};
+}
+
+TextStyle::Align alignOf(const std::string& align) {
+  if (align == "left") return TextStyle::Align::Left;
+  if (align == "right") return TextStyle::Align::Right;
+  return TextStyle::Align::Center;
+}
+
+bool hasSize(const std::vector<float>& size) { return size.size() >= 2; }
+
+// The stick's parts: the knob's radius as a fraction of the stick's, and their shades.
+constexpr float kKnobFraction = 0.42f;
+const Color kStickBase{255, 255, 255, 46};
+const Color kStickKnob{255, 255, 255, 140};
+const Color kStickHintBase{255, 255, 255, 18};
+const Color kStickHintKnob{255, 255, 255, 36};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target), sprites_(target), texts_(target) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::open(std::string& error) { return texts_.open(error); }
+
+void Renderer::measureOutputScale() {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(target_, &sx, &sy);
+  output_scale_ = sx > 0 ? sx : 1;
+}
+
+void Renderer::drawFrame(Engine& engine) {
+  measureOutputScale();
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  if (Scene* scene = engine.scene()) {
+    DrawLists lists = collectDrawables(*scene);
+    Vec3 camera = engine.cameraCentre();
+    for (SceneObject* obj : lists.world) drawObject(*obj, camera);
+    for (SceneObject* obj : lists.screen) drawObject(*obj, camera);
+  }
+  if (engine.ads().showing()) drawAdOverlay(*this, engine);
+  sprites_.endFrame();
+  texts_.endFrame();
+}
+
+// One object's parts, background first: panel, image, sprite, skeleton, then its text.
+void Renderer::drawObject(SceneObject& obj, Vec3 camera) {
+  Placement at = placementOf(obj);
+  if (auto* panel = obj.getComponent<Panel>(); panel && hasSize(panel->size)) {
+    Quad q = objectQuad(at, panel->size[0], panel->size[1], camera);
+    float corner = panel->corner * std::min(std::fabs(at.scale.x), std::fabs(at.scale.y)) * kPixelsPerUnit;
+    fillRoundedRect(q.cx, q.cy, q.w, q.h, corner, q.angle, colorOf(panel->color));
+  }
+  if (auto* image = obj.getComponent<Image>(); image && hasSize(image->size))
+    drawSprite(image->sprite, objectQuad(at, image->size[0], image->size[1], camera), colorOf(image->color),
+               std::clamp(image->fill, 0.0f, 1.0f));
+  if (auto* sprite = obj.getComponent<SpriteRenderer>(); sprite && hasSize(sprite->size))
+    drawSprite(sprite->sprite, objectQuad(at, sprite->size[0], sprite->size[1], camera), colorOf(sprite->color));
+  if (auto* skeleton = obj.getComponent<SkeletonPlayer>()) {
+    for (const SkeletonPlayer::Part& part : skeleton->pose()) {
+      uint8_t alpha = static_cast<uint8_t>(std::clamp(part.alpha, 0.0f, 1.0f) * 255 + 0.5f);
+      drawSprite(part.sprite, partQuad(at, part, skeleton->scale, skeleton->flipX(), camera),
+                 Color{255, 255, 255, alpha});
+    }
+  }
+  if (auto* label = obj.getComponent<Label>()) drawLabel(obj, *label, camera);
+  if (auto* stick = obj.getComponent<Joystick>()) drawJoystick(*stick);
+}
+
+void Renderer::drawLabel(SceneObject& obj, const Label& label, Vec3 camera) {
+  Placement at = placementOf(obj);
+  // font_size is pixels at scale 1; a screen-space object's world scale is one pixel's size.
+  float unit = obj.inScreenSpace() ? screenFrameUnitsPerPixel() : 1.0f;
+  float scale = std::fabs(at.scale.y) / unit;
+  TextStyle style;
+  style.pixel_size = static_cast<int>(std::lround(label.font_size * scale));
+  Color c = colorOf(label.color);
+  style.color = c;
+  style.outline = colorOf(label.outline);
+  style.outline_width = static_cast<int>(std::lround(label.outline_width * scale));
+  style.align = alignOf(label.align);
+  ScreenPoint p = worldToScreen(at.pos.x, at.pos.y, camera);
+  drawText(label.text, p.x, p.y, style, c.a, -at.rotation);
+}
+
+void Renderer::drawText(const std::string& utf8, float x, float y, TextStyle style, uint8_t alpha, float angle) {
+  if (utf8.empty() || alpha == 0 || style.pixel_size <= 0) return;
+  // Rasterised at the output's own pixel size, so text stays sharp in a large window.
+  style.pixel_size = static_cast<int>(std::lround(style.pixel_size * output_scale_));
+  style.outline_width = static_cast<int>(std::lround(style.outline_width * output_scale_));
+  const auto* entry = texts_.text(utf8, style);
+  if (!entry) return;
+  float w = entry->w / output_scale_, h = entry->h / output_scale_;
+  float left = x - w / 2;
+  if (style.align == TextStyle::Align::Left) left = x;
+  if (style.align == TextStyle::Align::Right) left = x - w;
+  SDL_FRect dst{left, y - h / 2, w, h};
+  SDL_FPoint pivot{x - left, h / 2};  // texts turn about their anchor
+  SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(entry->texture, alpha);
+  SDL_RenderCopyExF(target_, entry->texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+}
+
+void Renderer::drawSprite(const std::string& path, const Quad& q, Color tint, float fill) {
+  if (path.empty() || q.w <= 0 || q.h <= 0 || tint.a == 0 || fill <= 0) return;
+  SDL_Texture* texture = sprites_.sprite(path, q.w * output_scale_, q.h * output_scale_);
+  if (!texture) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  // The fill cuts the right side of what is seen: of a mirrored sprite, the source's left.
+  SDL_Rect src{0, 0, tw, th};
+  if (fill < 1) {
+    src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
+    if (q.flip_h) src.x = tw - src.w;
+  }
+  SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w * fill, q.h};
+  SDL_FPoint pivot{q.w / 2, q.h / 2};  // the whole sprite's centre, also when cut
+  int flip = (q.flip_h ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_v ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(target_, texture, &src, &dst, q.angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::fillPolygon(const float* xy, int points, float cx, float cy, Color c) {
+  if (c.a == 0 || points < 3) return;
+  SDL_Color colour{c.r, c.g, c.b, c.a};
+  std::vector<SDL_Vertex> vertices(points + 1);
+  vertices[0] = {{cx, cy}, colour, {0, 0}};
+  for (int i = 0; i < points; ++i) vertices[i + 1] = {{xy[2 * i], xy[2 * i + 1]}, colour, {0, 0}};
+  std::vector<int> indices;
+  indices.reserve(points * 3);
+  for (int i = 0; i < points; ++i) {
+    indices.push_back(0);
+    indices.push_back(1 + i);
+    indices.push_back(1 + (i + 1) % points);
+  }
+  SDL_RenderGeometry(target_, nullptr, vertices.data(), points + 1, indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::fillRoundedRect(float cx, float cy, float w, float h, float radius, float angle, Color c) {
+  if (w <= 0 || h <= 0 || c.a == 0) return;
+  radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+  int arc = radius * output_scale_ < 0.5f ? 0 : std::clamp(static_cast<int>(radius * output_scale_ / 3), 2, 12);
+  // Corner centres, clockwise on screen from the top left, with the angle each arc starts at.
+  const float hx = w / 2 - radius, hy = h / 2 - radius;
+  const float corners[4][3] = {{-hx, -hy, kPi}, {hx, -hy, 1.5f * kPi}, {hx, hy, 0}, {-hx, hy, 0.5f * kPi}};
+  std::vector<float> xy;
+  xy.reserve(4 * (arc + 1) * 2);
+  float a = degToRad(angle), ca = std::cos(a), sa = std::sin(a);
+  for (const auto& corner : corners) {
+    for (int i = 0; i <= arc; ++i) {
+      float t = corner[2] + (arc ? 0.5f * kPi * i / arc : 0);
+      float lx = corner[0] + radius * std::cos(t), ly = corner[1] + radius * std::sin(t);
+      xy.push_back(cx + lx * ca - ly * sa);
+      xy.push_back(cy + lx * sa + ly * ca);
+    }
+  }
+  fillPolygon(xy.data(), static_cast<int>(xy.size() / 2), cx, cy, c);
+}
+
+void Renderer::fillCircle(float cx, float cy, float radius, Color c) {
+  if (radius <= 0 || c.a == 0) return;
+  int segments = std::clamp(static_cast<int>(radius * output_scale_ / 2), 16, 96);
+  std::vector<float> xy;
+  xy.reserve(segments * 2);
+  for (int i = 0; i < segments; ++i) {
+    float t = 2 * kPi * i / segments;
+    xy.push_back(cx + radius * std::cos(t));
+    xy.push_back(cy + radius * std::sin(t));
+  }
+  fillPolygon(xy.data(), segments, cx, cy, c);
+}
+
+void Renderer::drawJoystick(const Joystick& stick) {
+  float knob = stick.radius * kKnobFraction;
+  if (stick.dragged()) {
+    fillCircle(stick.base_x, stick.base_y, stick.radius, kStickBase);
+    fillCircle(stick.knob_x, stick.knob_y, knob, kStickKnob);
+  } else if (stick.activated()) {
+    fillCircle(kStickRestX, kStickRestY, stick.radius, kStickHintBase);
+    fillCircle(kStickRestX, kStickRestY, knob, kStickHintKnob);
+  }
+}
+
+}  // namespace host

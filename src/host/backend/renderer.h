@@ -1,0 +1,63 @@
+// Draws a frame of the running scene on an SDL renderer at the 1280x720 logical size: the
+// world by depth, then the screen-space interface in tree order, the joystick, and the ad
+// cover over everything. Shared by the window and by screenshots.
+//
+// Sizes: sprites, images and panels are `size` in the object's local units times its world
+// scale (100 logical pixels per unit; on screen-space objects that is one pixel per pixel).
+// Texts are `font_size` logical pixels tall at scale 1, world and screen alike.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "host/backend/sprite_quad.h"
+#include "host/backend/text_cache.h"
+#include "host/backend/texture_cache.h"
+#include "host/ui/color.h"
+
+namespace host {
+
+class Engine;
+class SceneObject;
+class Label;
+class Image;
+class Joystick;
+
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* target);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Opens the font. False with a message naming the font file when it is missing.
+  bool open(std::string& error);
+  // Draws the whole frame; the caller clears before and presents after.
+  void drawFrame(Engine& engine);
+
+  // Drawing primitives in logical pixels, for the parts of the frame that are not objects.
+  // A filled rectangle centred on (cx, cy), corners rounded by radius, turned angle degrees
+  // clockwise about its centre.
+  void fillRoundedRect(float cx, float cy, float w, float h, float radius, float angle, Color c);
+  void fillCircle(float cx, float cy, float radius, Color c);
+  // A text whose anchor (x, y) is its left edge, centre or right edge (by style.align) and
+  // its vertical middle; style.pixel_size and outline_width are in logical pixels.
+  void drawText(const std::string& utf8, float x, float y, TextStyle style, uint8_t alpha, float angle = 0);
+  // The sprite stretched over a quad, tinted by colour; fill keeps the left fraction of it.
+  void drawSprite(const std::string& path, const Quad& q, Color tint, float fill = 1);
+
+  TextCache& texts() { return texts_; }
+
+ private:
+  void drawObject(SceneObject& obj, Vec3 camera);
+  void drawLabel(SceneObject& obj, const Label& label, Vec3 camera);
+  void drawJoystick(const Joystick& stick);
+  void fillPolygon(const float* xy, int points, float cx, float cy, Color c);
+  void measureOutputScale();
+
+  SDL_Renderer* target_;
+  TextureCache sprites_;
+  TextCache texts_;
+  float output_scale_ = 1;  // output pixels per logical pixel
+};
+
+}  // namespace host
