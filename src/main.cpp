@@ -1,6 +1,8 @@
+// Nightwall: defend the shelter wall through the nights.
 #include "core/game_bindings.h"
+#include "host/app/app.h"
 
-int main() {
+int main(int argc, char** argv) {
   registerGame();
-  return 0;
+  return host::runApp(argc, argv);
 }

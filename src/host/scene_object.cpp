@@ -175,6 +175,10 @@ SceneObject::Frame SceneObject::worldFrame() const {
 Vec3 SceneObject::worldPosition() const { return worldFrame().pos; }
 float SceneObject::worldRotation() const { return worldFrame().rot; }
 Vec3 SceneObject::worldScale() const { return worldFrame().scale; }
+Placement SceneObject::worldPlacement() const {
+  Frame f = worldFrame();
+  return {f.pos, f.rot, f.scale};
+}
 
 void SceneObject::setWorldPosition(Vec3 p) {
   Frame f = parentFrame();

@@ -13,6 +13,13 @@ namespace host {
 
 class Scene;
 
+// An object's world transform: position, rotation (degrees, counter-clockwise) and scale.
+struct Placement {
+  Vec3 pos;
+  float rotation = 0;
+  Vec3 scale{1, 1, 1};
+};
+
 class SceneObject {
  public:
   explicit SceneObject(std::string name);
@@ -54,6 +61,8 @@ class SceneObject {
   float worldRotation() const;
   void setWorldRotation(float degrees);
   Vec3 worldScale() const;
+  // Position, rotation and scale in the world, composed in one walk up the parent chain.
+  Placement worldPlacement() const;
 
   // Screen-space roots lay out their subtree in logical screen pixels around the screen centre.
   bool screenSpace() const { return screen_space_; }

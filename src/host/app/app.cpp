@@ -1,0 +1,145 @@
+#include "host/app/app.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "host/backend/headless_backend.h"
+#include "host/backend/sdl_backend.h"
+#include "host/content_error.h"
+#include "host/engine.h"
+#include "host/scenario/command_line.h"
+#include "host/scenario/scenario_runner.h"
+#include "host/scenario/script.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kScriptFrame = 1.0 / 60.0;
+
+int badCommandLine(const std::string& why) {
+  std::cerr << "nightwall: " << why << "\n" << usageText();
+  return 2;
+}
+
+// Reads and checks the whole script before anything runs.
+std::optional<std::vector<ScriptCommand>> loadScript(const std::string& source, std::string& error) {
+  std::string name = source == "-" ? "standard input" : source;
+  std::vector<ScriptCommand> commands;
+  std::optional<std::vector<ScriptCommand>> parsed;
+  if (source == "-") {
+    parsed = parseScript(std::cin, error);
+  } else {
+    std::ifstream in(source);
+    if (!in) {
+      error = name + ": cannot be read";
+      return std::nullopt;
+    }
+    parsed = parseScript(in, error);
+  }
+  if (!parsed) error = name + ": " + error;
+  return parsed;
+}
+
+uint64_t clockSeed() {
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The windowed game: frames at the display's pace until the player quits.
+void playWindowed(Engine& engine, SdlBackend& window) {
+  while (window.pollEvents(engine)) {
+    double dt = window.nextFrame(engine);
+    if (!window.paused()) engine.runFrame(dt);
+    window.present(engine);
+  }
+}
+
+int run(const CommandLine& cl) {
+  std::optional<std::vector<ScriptCommand>> script;
+  if (!cl.script.empty()) {
+    std::string error;
+    script = loadScript(cl.script, error);
+    if (!script) {
+      std::cerr << "nightwall: " << error << "\n";
+      return 2;
+    }
+  }
+  if (cl.autoplay) {
+    std::cerr << "nightwall: --autoplay: the built-in bot is not part of this build yet\n";
+    return 1;
+  }
+
+  Engine::Options options;
+  options.save_dir = cl.save_dir.empty() ? defaultSaveDir() : cl.save_dir;
+  options.seed = cl.seed ? *cl.seed : clockSeed();
+  options.verbose = cl.verbose;
+  Engine engine(options);
+
+  std::unique_ptr<HeadlessBackend> headless;
+  std::unique_ptr<SdlBackend> window;
+  Backend* backend = nullptr;
+  if (cl.headless) {
+    headless = std::make_unique<HeadlessBackend>();
+    backend = headless.get();
+  } else {
+    window = std::make_unique<SdlBackend>();
+    std::string error;
+    if (!window->open(error)) {
+      std::cerr << "nightwall: cannot open the window: " << error << "\n"
+                << "(run with --headless --script FILE where there is no display)\n";
+      return 1;
+    }
+    backend = window.get();
+  }
+  engine.setBackend(backend);
+
+  if (script) {
+    auto step = [&]() -> bool {
+      if (window) {
+        if (!window->pollEvents(engine)) return false;
+        window->nextFrame(engine);
+        engine.runFrame(kScriptFrame);
+        window->present(engine);
+      } else {
+        engine.runFrame(kScriptFrame);
+      }
+      return true;
+    };
+    ScenarioRunner runner(engine, *backend, step, std::cout);
+    if (!cl.scene.empty()) {
+      engine.loadScene(cl.scene);
+      runner.markStarted();
+    }
+    return runner.run(*script);
+  }
+  engine.loadScene(cl.scene.empty() ? "Main" : cl.scene);
+  playWindowed(engine, *window);
+  return 0;
+}
+
+}  // namespace
+
+int runApp(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<CommandLine> cl = parseCommandLine(args, error);
+  if (!cl) return badCommandLine(error);
+  if (cl->help) {
+    std::cout << usageText();
+    return 0;
+  }
+  try {
+    return run(*cl);
+  } catch (const ContentError& e) {
+    std::cerr << "nightwall: " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "nightwall: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,61 @@
+// The program's command line and the scenario runner's exit codes, on the real binary.
+#include <gtest/gtest.h>
+
+#include "../support/nightwall_process.h"
+
+using test_support::runNightwall;
+using test_support::runScript;
+using test_support::TempDir;
+
+TEST(CommandLine, BadFlagsAndScriptLinesExitTwoNamingThem) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--turbo"}, "", "unknown option \"--turbo\""},
+      {{"--headless"}, "", "--headless needs --script"},
+      {{"--headless", "--script", "/nonexistent/script.txt"}, "", "/nonexistent/script.txt: cannot be read"},
+      {{"--headless", "--script", "-"}, "wait 1\nfly away\n", "line 2: unknown command \"fly\""},
+      {{"--headless", "--script", "-"}, "scene Nowhere\n", "line 1: scene: no scene \"Nowhere\""},
+  };
+  for (const Case& c : cases) {
+    auto r = runNightwall(c.args, c.script);
+    EXPECT_EQ(r.exit_code, 2) << c.message << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, ActionsThatCannotBeCarriedOutExitThree) {
+  TempDir save;
+  const char* scripts[] = {
+      "press btnNoSuchHandler\n",
+      "call noSuchOperation 1 2\n",
+      "ad finish\n",
+      "ad close\n",
+  };
+  for (const char* s : scripts) {
+    auto r = runScript(s, save.str());
+    EXPECT_EQ(r.exit_code, 3) << s << r.err;
+    EXPECT_NE(r.err.find("script line 1"), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, DumpHasEveryFieldAndQuitStops) {
+  TempDir save;
+  auto r = runScript("store game_day_num 4\nwait 0.5\ndump\nquit\ndump\n", save.str());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  auto dumps = r.dumps();
+  ASSERT_EQ(dumps.size(), 1u) << "nothing runs after quit";
+  const auto& d = dumps[0];
+  for (const char* key : {"frame", "real_time", "time_scale", "scene", "game", "main", "store", "objects", "sounds",
+                          "log", "ads"})
+    EXPECT_TRUE(d.contains(key)) << key;
+  EXPECT_EQ(d["frame"], 30);
+  EXPECT_DOUBLE_EQ(d["real_time"].get<double>(), 0.5);
+  EXPECT_EQ(d["scene"], "Main") << "the implicit start loads the title scene";
+  EXPECT_EQ(d["store"]["game_day_num"], 4);
+  for (const char* key : {"interstitial_loaded", "rewarded_loaded", "showing", "shown"})
+    EXPECT_TRUE(d["ads"].contains(key)) << key;
+}

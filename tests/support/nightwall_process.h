@@ -1,0 +1,85 @@
+// Runs the real nightwall binary with arguments and a script on standard input, for
+// end-to-end tests: returns the exit code and everything it printed.
+#pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace test_support {
+
+struct ProcessResult {
+  int exit_code = -1;
+  std::string out, err;
+  // The dumps printed by the script, in order.
+  std::vector<nlohmann::json> dumps() const {
+    std::vector<nlohmann::json> d;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty() && line[0] == '{') d.push_back(nlohmann::json::parse(line));
+    return d;
+  }
+};
+
+// A fresh, empty save directory that is removed when the object goes.
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    char tmpl[] = "/tmp/nightwall-test-XXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  std::string str() const { return path.string(); }
+};
+
+inline std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs NIGHTWALL_BINARY with args, feeding `script` on standard input.
+inline ProcessResult runNightwall(const std::vector<std::string>& args, const std::string& script = "") {
+  TempDir io;
+  std::filesystem::path in = io.path / "in", out = io.path / "out", err = io.path / "err";
+  std::ofstream(in) << script;
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::freopen(in.c_str(), "r", stdin);
+    std::freopen(out.c_str(), "w", stdout);
+    std::freopen(err.c_str(), "w", stderr);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<char*> argv;
+    std::string bin = NIGHTWALL_BINARY;
+    argv.push_back(bin.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(bin.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ProcessResult r;
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.out = readFile(out);
+  r.err = readFile(err);
+  return r;
+}
+
+// The usual headless run: a seed, a fresh save directory, the script on standard input.
+inline ProcessResult runScript(const std::string& script, const std::string& save_dir, int seed = 1) {
+  return runNightwall({"--headless", "--script", "-", "--seed", std::to_string(seed), "--save-dir", save_dir}, script);
+}
+
+}  // namespace test_support
