@@ -14,7 +14,7 @@ class Area : public Component {
   void onAttached() override;
   void onDestroyed() override;
 
-  int layer_index = -1;  // resolved by the physics world
+  int layer_index = -1;  // resolved from def.layer when the area joins the world
   int proxy = -1;        // the physics world's slot for this area
 };
 

@@ -17,6 +17,8 @@ class Collider : public Component {
   void onDestroyed() override;
 
   b2Fixture* fixture = nullptr;  // created by the physics world once its body exists
+  int layer_index = -1;          // resolved from def.layer when the collider joins the world
+  int slot = -1;                 // the physics world's slot for this collider
 };
 
 }  // namespace host

@@ -1,41 +1,58 @@
-// TEMPORARY placeholder until the physics world lands.
 #include "host/physics/physics_world.h"
 
-#include "host/physics/area.h"
-#include "host/physics/collider.h"
-#include "host/physics/rigid_body.h"
+#include "host/physics/layer_table.h"
+#include "host/physics/solid_bodies.h"
+#include "host/physics/trigger_areas.h"
 
 namespace host {
-struct PhysicsWorld::Impl {};
+
+struct PhysicsWorld::Impl {
+  LayerTable layers;
+  SolidBodies solids{layers};
+  TriggerAreas areas;
+  std::vector<PhysicsEvent> events;
+
+  void useLayers(LayerTable table) {
+    layers = std::move(table);
+    solids.relayer();
+    areas.relayer(layers);
+  }
+};
+
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::setLayers(const std::vector<std::string>&, const std::vector<std::pair<std::string, std::string>>&) {}
-void PhysicsWorld::loadLayers(const std::string&) {}
-int PhysicsWorld::layerIndex(const std::string&) const { return 0; }
-void PhysicsWorld::add(RigidBody*) {}
-void PhysicsWorld::remove(RigidBody*) {}
-void PhysicsWorld::add(Area*) {}
-void PhysicsWorld::remove(Area*) {}
-void PhysicsWorld::add(Collider*) {}
-void PhysicsWorld::remove(Collider*) {}
-void PhysicsWorld::step(float) {}
-std::vector<PhysicsEvent> PhysicsWorld::takeEvents() { return {}; }
-void PhysicsWorld::clear() {}
 
-void RigidBody::addForce(Vec3 f) { pending_force = pending_force + f; }
-Vec3 RigidBody::velocity() const { return {}; }
-void RigidBody::setVelocity(Vec3) {}
-void RigidBody::describe(FieldVisitor& v) {
-  v.field("type", type);
-  v.field("mass", mass);
-  v.field("linear_damping", linear_damping);
-  v.field("gravity_scale", gravity_scale);
-  v.field("fixed_rotation", fixed_rotation);
+void PhysicsWorld::setLayers(const std::vector<std::string>& names,
+                             const std::vector<std::pair<std::string, std::string>>& meeting) {
+  impl_->useLayers(LayerTable(names, meeting));
 }
-void RigidBody::onAttached() {}
-void RigidBody::onDestroyed() {}
-void Area::onAttached() {}
-void Area::onDestroyed() {}
-void Collider::onAttached() {}
-void Collider::onDestroyed() {}
+
+void PhysicsWorld::loadLayers(const std::string& json_file) { impl_->useLayers(LayerTable::load(json_file)); }
+
+int PhysicsWorld::layerIndex(const std::string& name) const { return impl_->layers.indexOf(name); }
+
+void PhysicsWorld::add(RigidBody* body) { impl_->solids.add(body); }
+void PhysicsWorld::remove(RigidBody* body) { impl_->solids.remove(body); }
+void PhysicsWorld::add(Area* area) { impl_->areas.add(area); }
+void PhysicsWorld::remove(Area* area) { impl_->areas.remove(area); }
+void PhysicsWorld::add(Collider* collider) { impl_->solids.add(collider); }
+void PhysicsWorld::remove(Collider* collider) { impl_->solids.remove(collider); }
+
+void PhysicsWorld::step(float dt) {
+  impl_->solids.step(dt, impl_->events);
+  impl_->areas.step(impl_->layers, impl_->events);
+}
+
+std::vector<PhysicsEvent> PhysicsWorld::takeEvents() {
+  std::vector<PhysicsEvent> out;
+  out.swap(impl_->events);
+  return out;
+}
+
+void PhysicsWorld::clear() {
+  impl_->solids.clear();
+  impl_->areas.clear();
+  impl_->events.clear();
+}
+
 }  // namespace host

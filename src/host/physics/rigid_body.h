@@ -30,10 +30,13 @@ class RigidBody : public Component {
   void onDestroyed() override;
 
   // Physics bookkeeping (owned by the physics world).
-  b2Body* body = nullptr;
+  b2Body* body = nullptr;  // made at the first step after the body joins the world
   Vec3 pending_force;
+  Vec3 start_velocity;   // set before the body is made; the body starts with it
   Vec3 last_synced_pos;  // world position written by the last step; a differing one is a teleport
+  float last_synced_rot = 0;  // world rotation likewise
   bool has_synced = false;
+  int slot = -1;  // the physics world's slot for this body
 };
 
 }  // namespace host

@@ -1,0 +1,148 @@
+#include "host/physics/trigger_areas.h"
+
+#include "host/physics/area.h"
+#include "host/scene_object.h"
+
+namespace host {
+
+void TriggerAreas::add(Area* area) {
+  uint32_t slot;
+  if (!free_slots_.empty()) {
+    slot = free_slots_.back();
+    free_slots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& s = slots_[slot];
+  s = Slot{};
+  s.area = area;
+  s.object = ObjRef(&area->object());
+  s.circle = area->def.shape == "circle";
+  area->proxy = static_cast<int>(slot);
+}
+
+void TriggerAreas::remove(Area* area) {
+  int slot = area->proxy;
+  if (slot < 0 || slot >= static_cast<int>(slots_.size()) || slots_[slot].area != area) return;
+  slots_[slot].area = nullptr;
+  freed_this_step_.push_back(static_cast<uint32_t>(slot));
+  area->proxy = -1;
+}
+
+void TriggerAreas::relayer(const LayerTable& layers) {
+  for (Slot& s : slots_)
+    if (s.area) s.area->layer_index = layers.indexOf(s.area->def.layer);
+}
+
+void TriggerAreas::clear() {
+  for (Slot& s : slots_)
+    if (s.area) s.area->proxy = -1;
+  slots_.clear();
+  free_slots_.clear();
+  freed_this_step_.clear();
+  layers_.clear();
+  pairs_.clear();
+}
+
+void TriggerAreas::step(const LayerTable& layers, std::vector<PhysicsEvent>& events) {
+  ++step_;
+  events_ = &events;
+  placeLiveAreas(layers);
+  for (const auto& [a, b] : layers.meetingPairs()) findPairs(a, b);
+  emitExits();
+  free_slots_.insert(free_slots_.end(), freed_this_step_.begin(), freed_this_step_.end());
+  freed_this_step_.clear();
+  events_ = nullptr;
+}
+
+void TriggerAreas::placeLiveAreas(const LayerTable& layers) {
+  layers_.resize(layers.count());
+  for (Members& m : layers_) {
+    m.slots.clear();
+    m.boxes.clear();
+  }
+  for (uint32_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    if (!s.area) continue;
+    int layer = s.area->layer_index;
+    if (layer < 0 || layer >= layers.count() || !layers.meetsAny(layer)) continue;
+    const SceneObject& obj = s.area->object();
+    if (obj.destroyed() || !obj.activeInHierarchy()) continue;
+    s.shape = placeShape(s.area->def, s.circle, obj.worldPlacement());
+    s.live_step = step_;
+    layers_[layer].slots.push_back(i);
+    layers_[layer].boxes.push_back(s.shape.bounds());
+  }
+}
+
+void TriggerAreas::findPairs(int layer_a, int layer_b) {
+  if (layer_a == layer_b) {
+    findPairsWithin(layers_[layer_a]);
+    return;
+  }
+  // The smaller population asks; the larger one is scanned or filed in a grid.
+  Members* few = &layers_[layer_a];
+  Members* many = &layers_[layer_b];
+  if (few->slots.size() > many->slots.size()) std::swap(few, many);
+  if (few->slots.empty()) return;
+  if (few->slots.size() <= kTestAllLimit) {
+    for (size_t i = 0; i < few->slots.size(); ++i)
+      for (size_t j = 0; j < many->slots.size(); ++j)
+        if (overlaps(few->boxes[i], many->boxes[j])) testPair(few->slots[i], many->slots[j]);
+    return;
+  }
+  TriggerGrid& grid = gridOf(*many);
+  for (size_t i = 0; i < few->slots.size(); ++i)
+    grid.query(few->boxes[i], [&](uint32_t j) {
+      if (overlaps(few->boxes[i], many->boxes[j])) testPair(few->slots[i], many->slots[j]);
+    });
+}
+
+void TriggerAreas::findPairsWithin(Members& m) {
+  size_t n = m.slots.size();
+  if (n <= kTestAllLimit) {
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = i + 1; j < n; ++j)
+        if (overlaps(m.boxes[i], m.boxes[j])) testPair(m.slots[i], m.slots[j]);
+    return;
+  }
+  TriggerGrid& grid = gridOf(m);
+  for (size_t i = 0; i < n; ++i)
+    grid.query(m.boxes[i], [&](uint32_t j) {
+      if (j > i && overlaps(m.boxes[i], m.boxes[j])) testPair(m.slots[i], m.slots[j]);
+    });
+}
+
+TriggerGrid& TriggerAreas::gridOf(Members& m) {
+  if (m.grid_step != step_) {
+    m.grid.build(m.boxes);
+    m.grid_step = step_;
+  }
+  return m.grid;
+}
+
+void TriggerAreas::testPair(uint32_t a, uint32_t b) {
+  if (!shapesOverlap(slots_[a].shape, slots_[b].shape)) return;
+  OverlapPairs::Noted noted = pairs_.note(a, b);
+  if (noted == OverlapPairs::Noted::Repeated) return;
+  bool entered = noted == OverlapPairs::Noted::Entered;
+  for (auto [receiver, other] : {std::pair{a, b}, std::pair{b, a}}) {
+    if (entered) emit(PhysicsEvent::Kind::AreaEnter, receiver, other);
+    emit(PhysicsEvent::Kind::AreaStay, receiver, other);
+  }
+}
+
+void TriggerAreas::emitExits() {
+  pairs_.endStep(gone_);
+  for (auto [a, b] : gone_) {
+    if (live(a)) emit(PhysicsEvent::Kind::AreaExit, a, b);
+    if (live(b)) emit(PhysicsEvent::Kind::AreaExit, b, a);
+  }
+}
+
+void TriggerAreas::emit(PhysicsEvent::Kind kind, uint32_t receiver, uint32_t other) {
+  events_->push_back({kind, slots_[receiver].object, slots_[other].object});
+}
+
+}  // namespace host

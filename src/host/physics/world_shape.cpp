@@ -1,0 +1,91 @@
+#include "host/physics/world_shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/scene_object.h"
+
+namespace host {
+
+WorldShape placeShape(const ShapeDef& def, bool circle, const Placement& at) {
+  WorldShape s;
+  s.circle = circle;
+  s.angle = degToRad(at.rotation);
+  if (at.rotation != 0) {
+    s.cos_a = std::cos(s.angle);
+    s.sin_a = std::sin(s.angle);
+  }
+  float ox = def.offset[0] * at.scale.x, oy = def.offset[1] * at.scale.y;
+  s.cx = at.pos.x + s.cos_a * ox - s.sin_a * oy;
+  s.cy = at.pos.y + s.sin_a * ox + s.cos_a * oy;
+  float ax = std::fabs(at.scale.x), ay = std::fabs(at.scale.y);
+  if (circle) {
+    s.half_w = s.half_h = def.radius * std::max(ax, ay);
+  } else {
+    s.half_w = def.size[0] * ax / 2;
+    s.half_h = def.size[1] * ay / 2;
+  }
+  return s;
+}
+
+Aabb WorldShape::bounds() const {
+  float ex = half_w, ey = half_h;
+  if (!circle) {
+    float c = std::fabs(cos_a), s = std::fabs(sin_a);
+    ex = c * half_w + s * half_h;
+    ey = s * half_w + c * half_h;
+  }
+  return {cx - ex, cy - ey, cx + ex, cy + ey};
+}
+
+namespace {
+
+// The point (px, py) in the box's own frame, centred on the box.
+void intoBoxFrame(const WorldShape& box, float px, float py, float& lx, float& ly) {
+  float dx = px - box.cx, dy = py - box.cy;
+  lx = box.cos_a * dx + box.sin_a * dy;
+  ly = -box.sin_a * dx + box.cos_a * dy;
+}
+
+bool circleCircle(const WorldShape& a, const WorldShape& b) {
+  float dx = a.cx - b.cx, dy = a.cy - b.cy, r = a.radius() + b.radius();
+  return dx * dx + dy * dy <= r * r;
+}
+
+bool boxCircle(const WorldShape& box, const WorldShape& circle) {
+  float lx, ly;
+  intoBoxFrame(box, circle.cx, circle.cy, lx, ly);
+  float nx = std::clamp(lx, -box.half_w, box.half_w), ny = std::clamp(ly, -box.half_h, box.half_h);
+  float dx = lx - nx, dy = ly - ny;
+  return dx * dx + dy * dy <= circle.radius() * circle.radius();
+}
+
+// Half the extent of the box projected on the unit axis (ax, ay).
+float projectedRadius(const WorldShape& box, float ax, float ay) {
+  return box.half_w * std::fabs(box.cos_a * ax + box.sin_a * ay) +
+         box.half_h * std::fabs(-box.sin_a * ax + box.cos_a * ay);
+}
+
+// Separating axes: the two edge normals of each box.
+bool boxBox(const WorldShape& a, const WorldShape& b) {
+  const float axes[4][2] = {{a.cos_a, a.sin_a}, {-a.sin_a, a.cos_a}, {b.cos_a, b.sin_a}, {-b.sin_a, b.cos_a}};
+  float dx = b.cx - a.cx, dy = b.cy - a.cy;
+  for (const auto& axis : axes) {
+    float distance = std::fabs(dx * axis[0] + dy * axis[1]);
+    if (distance > projectedRadius(a, axis[0], axis[1]) + projectedRadius(b, axis[0], axis[1])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool shapesOverlap(const WorldShape& a, const WorldShape& b) {
+  if (!overlaps(a.bounds(), b.bounds())) return false;
+  if (a.axisAligned() && b.axisAligned()) return true;
+  if (a.circle && b.circle) return circleCircle(a, b);
+  if (a.circle) return boxCircle(b, a);
+  if (b.circle) return boxCircle(a, b);
+  return boxBox(a, b);
+}
+
+}  // namespace host
