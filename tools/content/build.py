@@ -9,7 +9,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 
-CHARACTERS = ["gunner", "enemy0", "enemy1", "enemy3", "enemy4", "enemy5"]
+CHARACTERS = ["gunner", "enemy0", "enemy1", "enemy2", "enemy3", "enemy4", "enemy5", "boss0", "boss1"]
 
 
 def main(only):
