@@ -24,7 +24,7 @@ void RigidBody::setVelocity(Vec3 v) {
 }
 
 void RigidBody::describe(FieldVisitor& v) {
-  v.field("type", type);
+  v.field("body", type);
   v.field("mass", mass);
   v.field("linear_damping", linear_damping);
   v.field("gravity_scale", gravity_scale);

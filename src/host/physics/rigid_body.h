@@ -13,7 +13,7 @@ namespace host {
 class RigidBody : public Component {
  public:
   // Content fields.
-  std::string type = "dynamic";  // "dynamic", "kinematic" or "static"
+  std::string type = "dynamic";  // content field "body": "dynamic", "kinematic" or "static"
   float mass = 1;
   float linear_damping = 0;
   float gravity_scale = 0;

@@ -211,8 +211,9 @@ void SolidBodies::syncBodiesIn() {
   for (RigidBody* rb : bodies_) {
     SceneObject& obj = rb->object();
     bool alive = takesPart(obj);
-    Vec3 pos = obj.worldPosition();
-    float rot = obj.worldRotation();
+    Placement at = obj.worldPlacement();
+    Vec3 pos = at.pos;
+    float rot = at.rotation;
     if (!rb->body) {
       b2BodyDef bd;
       bd.type = bodyTypeOf(rb->type);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/scene_object.h"
-
 namespace host {
 
 WorldShape placeShape(const ShapeDef& def, bool circle, const Placement& at) {
