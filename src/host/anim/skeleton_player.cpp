@@ -10,6 +10,12 @@
 
 namespace host {
 
+namespace {
+// Frame times summed in floating point fall a hair short of a round duration; a pass that
+// close to its end ends now, so a 1 s play takes 60 frames of 1/60 s, never 61.
+constexpr float kPassEndSlack = 1e-5f;
+}  // namespace
+
 void SkeletonPlayer::play(const std::string& name, int times) {
   if (!data_) return;
   auto it = data_->animations.find(name);
@@ -46,15 +52,13 @@ void SkeletonPlayer::advance(float dt) {
   if (!playing_ || finished_ || !(dt > 0)) return;
   const float duration = playing_->duration;
   time_ += dt;
-  if (time_ < duration) return;
-  if (passes_left_ < 0) {
-    time_ = std::fmod(time_, duration);
-    return;
-  }
-  float passes_ended = std::floor(time_ / duration);
+  if (time_ + kPassEndSlack < duration) return;
+  float passes_ended = std::floor((time_ + kPassEndSlack) / duration);
+  time_ = std::fmod(time_, duration);
+  if (time_ + kPassEndSlack >= duration) time_ = 0;  // the pass that ended a hair early
+  if (passes_left_ < 0) return;  // loops for ever
   if (passes_ended < static_cast<float>(passes_left_)) {
     passes_left_ -= static_cast<int>(passes_ended);
-    time_ = std::fmod(time_, duration);
     return;
   }
   completePlay();

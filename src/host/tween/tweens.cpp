@@ -16,6 +16,9 @@ namespace {
 // segment of this many steps, sought by the fraction of its game-time duration that has run,
 // so long tweens never overflow the step count and short ones stay smooth.
 constexpr uint16_t kCurveSteps = 60000;
+// Frame times summed in floating point fall a hair short of a round duration; a tween that
+// close to its end lands now rather than one frame later.
+constexpr double kLandingSlack = 1e-6;
 
 SceneObject* liveObject(const ObjRef& ref) {
   SceneObject* o = ref.get();
@@ -62,7 +65,7 @@ void advanceTracks(std::vector<T>& tracks, float dt) {
     bool done = !o;
     if (o) {
       t.elapsed += dt;
-      done = t.elapsed >= t.duration;
+      done = t.elapsed >= t.duration - kLandingSlack;
       if (done)
         t.finish(*o);
       else
