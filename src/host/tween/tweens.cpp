@@ -55,27 +55,30 @@ struct ScaleTo : Track {
   void finish(SceneObject& o) const { o.setLocalScale(end_scale); }
 };
 
-// Runs every track of a list by dt, lands finished ones exactly on their end value and drops
-// them, together with the tracks of destroyed objects.
+// Moves one track on by dt; false once it has landed on its end value or its object is gone.
+template <class T>
+bool stepTrack(T& t, float dt) {
+  SceneObject* o = liveObject(t.target);
+  if (!o) return false;
+  t.elapsed += dt;
+  if (t.elapsed >= t.duration - kLandingSlack) {
+    t.finish(*o);
+    return false;
+  }
+  t.show(*o, static_cast<float>(t.elapsed / t.duration));
+  return true;
+}
+
+// Steps every track of a list and keeps the running ones, in order, in one pass.
 template <class T>
 void advanceTracks(std::vector<T>& tracks, float dt) {
-  for (size_t i = 0; i < tracks.size();) {
-    T& t = tracks[i];
-    SceneObject* o = liveObject(t.target);
-    bool done = !o;
-    if (o) {
-      t.elapsed += dt;
-      done = t.elapsed >= t.duration - kLandingSlack;
-      if (done)
-        t.finish(*o);
-      else
-        t.show(*o, static_cast<float>(t.elapsed / t.duration));
-    }
-    if (done)
-      tracks.erase(tracks.begin() + static_cast<std::ptrdiff_t>(i));
-    else
-      ++i;
+  size_t kept = 0;
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    if (!stepTrack(tracks[i], dt)) continue;
+    if (kept != i) tracks[kept] = std::move(tracks[i]);
+    ++kept;
   }
+  tracks.resize(kept);
 }
 
 template <class T>
