@@ -66,7 +66,7 @@ void Renderer::drawFrame(Engine& engine) {
 
 // One object's parts, background first: panel, image, sprite, skeleton, then its text.
 void Renderer::drawObject(SceneObject& obj, Vec3 camera) {
-  Placement at = placementOf(obj);
+  Placement at = obj.worldPlacement();
   if (auto* panel = obj.getComponent<Panel>(); panel && hasSize(panel->size)) {
     Quad q = objectQuad(at, panel->size[0], panel->size[1], camera);
     float corner = panel->corner * std::min(std::fabs(at.scale.x), std::fabs(at.scale.y)) * kPixelsPerUnit;
@@ -78,10 +78,9 @@ void Renderer::drawObject(SceneObject& obj, Vec3 camera) {
   if (auto* sprite = obj.getComponent<SpriteRenderer>(); sprite && hasSize(sprite->size))
     drawSprite(sprite->sprite, objectQuad(at, sprite->size[0], sprite->size[1], camera), colorOf(sprite->color));
   if (auto* skeleton = obj.getComponent<SkeletonPlayer>()) {
-    for (const SkeletonPlayer::Part& part : skeleton->pose()) {
+    for (const SkeletonPlayer::Part& part : skeleton->drawnPose()) {
       uint8_t alpha = static_cast<uint8_t>(std::clamp(part.alpha, 0.0f, 1.0f) * 255 + 0.5f);
-      drawSprite(part.sprite, partQuad(at, part, skeleton->scale, skeleton->flipX(), camera),
-                 Color{255, 255, 255, alpha});
+      drawSprite(part.sprite, partQuad(at, part, camera), Color{255, 255, 255, alpha});
     }
   }
   if (auto* label = obj.getComponent<Label>()) drawLabel(obj, *label, camera);
@@ -89,7 +88,7 @@ void Renderer::drawObject(SceneObject& obj, Vec3 camera) {
 }
 
 void Renderer::drawLabel(SceneObject& obj, const Label& label, Vec3 camera) {
-  Placement at = placementOf(obj);
+  Placement at = obj.worldPlacement();
   // font_size is pixels at scale 1; a screen-space object's world scale is one pixel's size.
   float unit = obj.inScreenSpace() ? screenFrameUnitsPerPixel() : 1.0f;
   float scale = std::fabs(at.scale.y) / unit;
@@ -161,7 +160,7 @@ void Renderer::fillPolygon(const float* xy, int points, float cx, float cy, Colo
 void Renderer::fillRoundedRect(float cx, float cy, float w, float h, float radius, float angle, Color c) {
   if (w <= 0 || h <= 0 || c.a == 0) return;
   radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
-  int arc = radius * output_scale_ < 0.5f ? 0 : std::clamp(static_cast<int>(radius * output_scale_ / 3), 2, 12);
+  int arc = radius * output_scale_ < 0.5f ? 0 : std::clamp(static_cast<int>(radius * output_scale_ / 3), 4, 12);
   // Corner centres, clockwise on screen from the top left, with the angle each arc starts at.
   const float hx = w / 2 - radius, hy = h / 2 - radius;
   const float corners[4][3] = {{-hx, -hy, kPi}, {hx, -hy, 1.5f * kPi}, {hx, hy, 0}, {-hx, hy, 0.5f * kPi}};

@@ -7,15 +7,9 @@
 
 namespace host {
 
-Placement placementOf(const SceneObject& obj) {
-  return {obj.worldPosition(), obj.worldRotation(), obj.worldScale()};
-}
-
-Quad partQuad(const Placement& at, const SkeletonPlayer::Part& part, float player_scale, bool flip_x,
-              Vec3 camera) {
-  // The skeleton's local axes as they stand in the world: flipped, scaled, then turned.
-  float axis_x = (flip_x ? -1.0f : 1.0f) * player_scale * at.scale.x;
-  float axis_y = player_scale * at.scale.y;
+Quad partQuad(const Placement& at, const SkeletonPlayer::Part& part, Vec3 camera) {
+  // The object's local axes as they stand in the world: scaled (perhaps mirrored), then turned.
+  float axis_x = at.scale.x, axis_y = at.scale.y;
   bool mirrored = (axis_x < 0) != (axis_y < 0);
 
   float r = degToRad(at.rotation);
@@ -44,7 +38,7 @@ Quad objectQuad(const Placement& at, float w, float h, Vec3 camera) {
   SkeletonPlayer::Part whole;
   whole.width = w;
   whole.height = h;
-  return partQuad(at, whole, 1.0f, false, camera);
+  return partQuad(at, whole, camera);
 }
 
 }  // namespace host
