@@ -125,6 +125,7 @@ class SetVisitor : public FieldVisitor {
 
  private:
   const json* take(const char* name) {
+    if (std::string(name) == "type") return nullptr;  // the key names the component itself
     auto it = obj_.find(name);
     if (it == obj_.end()) return nullptr;
     used_.insert(name);
