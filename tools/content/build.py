@@ -13,6 +13,19 @@ CHARACTERS = ["gunner", "enemy0", "enemy1", "enemy2", "enemy3", "enemy4", "enemy
 
 
 def main(only):
+    import effects
+    from rig import Rig
+    if not only or "effects" in only:
+        sprites = Rig("fx")
+        effects.build_sprites(sprites.sprites)
+        sprites.write(ASSETS)
+        for name, make in effects.SKELETONS.items():
+            make().write(ASSETS, name)
+        print("wrote effects", len(sprites.sprites), "sprites,", len(effects.SKELETONS), "skeletons")
+    if not only or "props" in only:
+        import props
+        props.build(ASSETS)
+        print("wrote props", len(props.SPRITES), "sprites")
     for name in CHARACTERS:
         if only and name not in only:
             continue
