@@ -2,6 +2,8 @@
 // settings dialog, a night's first second and the saves carried between runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../support/nightwall_process.h"
 
 using nlohmann::json;
@@ -59,6 +61,10 @@ TEST(BattleCoreE2E, FirstRunThenTheNextRunOnTheSameSaves) {
   EXPECT_EQ(object(tutorial, "ui_teach/img")["sprite"], "game/img_teach0");
   EXPECT_EQ(tutorial["store"]["game_teach0"], 1);
   EXPECT_EQ(tutorial["time_scale"], 0.0);
+  // The rewarded video requested at scene start has loaded meanwhile.
+  EXPECT_EQ(tutorial["ads"]["rewarded_loaded"], true);
+  EXPECT_NE(std::find(tutorial["log"].begin(), tutorial["log"].end(), "HandleRewardBasedVideoLoaded event received"),
+            tutorial["log"].end());
 
   EXPECT_EQ(d[2]["time_scale"], 1.0);
   EXPECT_EQ(object(d[2], "ui_teach")["visible"], false);
