@@ -60,6 +60,14 @@ inline std::ostream& operator<<(std::ostream& os, const Rgba& c) {
   return os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
 }
 
+// Lets the simulated secondary ad load (1 s of frames), then puts it on screen.
+inline void showSecondaryAd(host::Engine& engine) {
+  engine.ads().initSecondary("testbed");
+  for (int i = 0; i < 70; ++i) engine.runFrame(1.0 / 60);
+  engine.ads().showSecondary();
+  ASSERT_TRUE(engine.ads().showing());
+}
+
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override {

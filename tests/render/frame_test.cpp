@@ -2,6 +2,7 @@
 #include "frame_fixture.h"
 
 #include "host/backend/screen_mapping.h"
+#include "host/input/joystick.h"
 #include "host/ui/widgets.h"
 
 namespace {
@@ -107,6 +108,44 @@ TEST_F(FrameTest, SkeletonIsDrawnFromItsPose) {
   EXPECT_TRUE(near(shot->at(782, 450), {154, 163, 181, 255})) << shot->at(782, 450);
   auto cloth = [](const Rgba& c) { return c.r > 150 && c.g < 80 && c.b < 80; };
   EXPECT_GT(shot->count(680, 400, 770, 440, cloth), 1000);
+}
+
+TEST_F(FrameTest, JoystickShowsWhereItIsHeld) {
+  auto obj = std::make_unique<host::SceneObject>("joysk");
+  auto* stick = obj->addComponent<host::Joystick>("Joystick");
+  engine().scene()->root().addChild(std::move(obj));
+  auto lighter = [](const Rgba& c) { return c.r > kGround.r + 8 && c.g > kGround.g + 8 && c.b > kGround.b + 8; };
+  // Switched off: nothing; switched on: a faint hint at its resting place (190, 540).
+  EXPECT_FALSE(lighter(shoot("_off")->at(190, 540)));
+  stick->setActivated(true);
+  EXPECT_TRUE(lighter(shoot("_hint")->at(190, 540)));
+  // Held: the base where the finger landed, the knob where it is.
+  stick->base_x = 420;
+  stick->base_y = 610;
+  stick->knob_x = 480;
+  stick->knob_y = 610;
+  stick->drag(0.5f, 0);
+  auto held = shoot("_held");
+  EXPECT_FALSE(lighter(held->at(190, 540)));
+  Rgba base = held->at(360, 610), knob = held->at(480, 610);
+  EXPECT_TRUE(lighter(base)) << base;
+  EXPECT_GT(knob.r, base.r + 20) << "the knob stands out from the base";
+}
+
+TEST_F(FrameTest, AdCoversEverything) {
+  showSecondaryAd(engine());
+  auto shot = shoot();
+  const Rgba cover{12, 14, 22, 255};
+  EXPECT_TRUE(near(shot->at(5, 5), cover, 4)) << shot->at(5, 5);
+  EXPECT_TRUE(near(shot->at(1275, 715), cover, 4)) << shot->at(1275, 715);
+  // The countdown's white "廣告 5" in the middle, and the close disc at the top right.
+  auto white = [](const Rgba& c) { return c.r > 230 && c.g > 230 && c.b > 230; };
+  EXPECT_GT(shot->count(480, 290, 800, 390, white), 1500);
+  EXPECT_TRUE(near(shot->at(1216 + 20, 64), {70, 76, 98, 255}, 6)) << shot->at(1236, 64);
+  EXPECT_TRUE(white(shot->at(1216, 64)));
+  // The label under the cover is hidden.
+  auto green = [](const Rgba& c) { return c.g > 200 && c.r < 60 && c.b < 60; };
+  EXPECT_EQ(shot->count(520, 18, 760, 66, green), 0);
 }
 
 TEST_F(FrameTest, UnwritablePathIsAnErrorNamingIt) {

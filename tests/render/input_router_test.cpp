@@ -1,0 +1,197 @@
+#include "frame_fixture.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "host/backend/ad_overlay.h"
+#include "host/backend/input_router.h"
+#include "host/bindings.h"
+#include "host/input/joystick.h"
+#include "host/ui/widgets.h"
+
+using host::InputRouter;
+
+namespace {
+
+// Counts the taps that reach the Testbed's buttons.
+struct TapCounter : host::Component {
+  std::vector<int> taps;
+  void btnTestbed(int index) { taps.push_back(index); }
+};
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::Handlers::instance().add<TapCounter>("btnTestbed", &TapCounter::btnTestbed);
+    engine_ = std::make_unique<host::Engine>(host::Engine::Options{});
+    engine_->setBackend(&backend_);
+    engine_->loadScene("Testbed");
+    host::SceneObject& root = engine_->scene()->root();
+
+    auto counter = std::make_unique<host::SceneObject>("counter");
+    counter_ = counter->addComponent<TapCounter>("TapCounter");
+    root.addChild(std::move(counter));
+
+    auto stick = std::make_unique<host::SceneObject>("joysk");
+    stick_ = stick->addComponent<host::Joystick>("Joystick");
+    stick_->radius = 110;
+    stick_->setActivated(true);
+    root.addChild(std::move(stick));
+
+    // A button inside the stick's corner, at logical (140, 610).
+    auto ui = std::make_unique<host::SceneObject>("ui");
+    ui->setScreenSpace(true);
+    auto corner = std::make_unique<host::SceneObject>("btn_corner");
+    corner->setLocalPosition({-500, -250, 0});
+    auto* button = corner->addComponent<host::Button>("Button");
+    button->handler = "btnTestbed";
+    button->index = 7;
+    button->size = {120, 80};
+    ui->addChild(std::move(corner));
+    root.addChild(std::move(ui));
+  }
+  void TearDown() override { engine_.reset(); }
+
+  // Adds a modal panel over the left half of the screen.
+  void addModalPanel() {
+    auto ui = std::make_unique<host::SceneObject>("dialog");
+    ui->setScreenSpace(true);
+    ui->setLocalPosition({-320, 0, 0});
+    auto* panel = ui->addComponent<host::Panel>("Panel");
+    panel->size = {640, 720};
+    panel->block_input = true;
+    engine_->scene()->root().addChild(std::move(ui));
+  }
+  void expectAxes(float h, float v, const char* what) {
+    EXPECT_NEAR(stick_->horizontal(), h, 1e-4f) << what;
+    EXPECT_NEAR(stick_->vertical(), v, 1e-4f) << what;
+  }
+
+  host::Engine& engine() { return *engine_; }
+  host::HeadlessBackend backend_;
+  std::unique_ptr<host::Engine> engine_;
+  TapCounter* counter_ = nullptr;
+  host::Joystick* stick_ = nullptr;
+  InputRouter input_;
+};
+
+}  // namespace
+
+TEST_F(InputTest, PressOnAButtonTapsItAndNotTheStick) {
+  input_.pointerDown(engine(), InputRouter::kMouse, 1120, 642);  // the Testbed's 確定
+  input_.pointerUp(engine(), InputRouter::kMouse);
+  input_.pointerDown(engine(), 5, 150, 600);  // the button in the stick's corner
+  EXPECT_EQ(counter_->taps, (std::vector<int>{0, 7}));
+  EXPECT_FALSE(stick_->dragged());
+}
+
+TEST_F(InputTest, DragInTheLowerLeftFloatsTheStick) {
+  input_.pointerDown(engine(), InputRouter::kMouse, 300, 500);
+  ASSERT_TRUE(stick_->dragged());
+  expectAxes(0, 0, "just pressed");
+  EXPECT_EQ(stick_->base_x, 300);
+  EXPECT_EQ(stick_->base_y, 500);
+
+  input_.pointerMoved(engine(), InputRouter::kMouse, 355, 500);
+  expectAxes(0.5f, 0, "half right");
+  input_.pointerMoved(engine(), InputRouter::kMouse, 308, 506);
+  expectAxes(0, 0, "back in the dead zone");
+  EXPECT_TRUE(stick_->dragged());
+  input_.pointerMoved(engine(), InputRouter::kMouse, 300, 280);
+  expectAxes(0, 1, "far up, clamped");
+  EXPECT_EQ(stick_->knob_x, 300);
+  EXPECT_NEAR(stick_->knob_y, 390, 1e-3f);
+
+  input_.pointerUp(engine(), InputRouter::kMouse);
+  EXPECT_FALSE(stick_->dragged());
+}
+
+TEST_F(InputTest, PressesThatDoNotStartTheStick) {
+  struct Case {
+    const char* what;
+    float x, y;
+    bool modal, inactive;
+  };
+  const Case cases[] = {
+      {"right half", 700, 500, false, false},
+      {"upper part", 200, 200, false, false},
+      {"on a modal panel", 300, 500, true, false},
+      {"stick switched off", 300, 500, false, true},
+  };
+  for (const Case& c : cases) {
+    TearDown();  // a fresh engine and scene for each case
+    SetUp();
+    if (c.modal) addModalPanel();
+    if (c.inactive) stick_->setActivated(false);
+    input_ = InputRouter();
+    input_.pointerDown(engine(), InputRouter::kMouse, c.x, c.y);
+    input_.pointerMoved(engine(), InputRouter::kMouse, c.x + 80, c.y);
+    EXPECT_FALSE(stick_->dragged()) << c.what;
+  }
+}
+
+TEST_F(InputTest, DirectionKeysHoldTheStick) {
+  using D = InputRouter::Direction;
+  const float d = std::sqrt(0.5f);
+  input_.directionKey(engine(), D::Left, true);
+  expectAxes(-1, 0, "left");
+  input_.directionKey(engine(), D::Up, true);
+  expectAxes(-d, d, "left and up");
+  input_.directionKey(engine(), D::Left, false);
+  expectAxes(0, 1, "up");
+  EXPECT_TRUE(stick_->dragged());
+  input_.directionKey(engine(), D::Up, false);
+  EXPECT_FALSE(stick_->dragged());
+}
+
+TEST_F(InputTest, FingerOnTheStickWinsOverKeysAndOtherFingers) {
+  using D = InputRouter::Direction;
+  input_.pointerDown(engine(), 1, 300, 500);
+  input_.pointerMoved(engine(), 1, 355, 500);
+  input_.directionKey(engine(), D::Down, true);
+  expectAxes(0.5f, 0, "keys while a finger drags");
+
+  input_.pointerDown(engine(), 2, 250, 550);
+  input_.pointerMoved(engine(), 2, 150, 550);
+  input_.pointerUp(engine(), 2);
+  expectAxes(0.5f, 0, "a second finger");
+  EXPECT_TRUE(stick_->dragged());
+
+  input_.pointerUp(engine(), 1);
+  expectAxes(0, -1, "the key still held takes over");
+  input_.directionKey(engine(), D::Down, false);
+  EXPECT_FALSE(stick_->dragged());
+}
+
+TEST_F(InputTest, AnAdTakesEveryPressUntilItsCloseButton) {
+  input_.pointerDown(engine(), 1, 300, 500);
+  showSecondaryAd(engine());
+  input_.update(engine());
+  EXPECT_FALSE(stick_->dragged()) << "the ad lets go of the stick";
+  input_.pointerMoved(engine(), 1, 355, 500);
+  EXPECT_FALSE(stick_->dragged());
+
+  input_.pointerDown(engine(), 2, 1120, 642);
+  input_.pointerDown(engine(), 3, 300, 500);
+  EXPECT_TRUE(counter_->taps.empty());
+  EXPECT_FALSE(stick_->dragged());
+  EXPECT_TRUE(engine().ads().showing());
+
+  input_.pointerDown(engine(), 4, 1216, 64);
+  EXPECT_FALSE(engine().ads().showing());
+  input_.pointerDown(engine(), 5, 1120, 642);
+  EXPECT_EQ(counter_->taps, (std::vector<int>{0}));
+}
+
+TEST_F(InputTest, AdPlaysFiveRealSecondsThenFinishes) {
+  showSecondaryAd(engine());
+  EXPECT_NEAR(host::adSecondsLeft(engine()), 5.0, 1e-9);
+  for (int i = 0; i < 294; ++i) engine().runFrame(1.0 / 60);  // 4.9 s
+  host::finishAdWhenPlayed(engine());
+  EXPECT_TRUE(engine().ads().showing());
+  EXPECT_NEAR(host::adSecondsLeft(engine()), 0.1, 1e-6);
+  for (int i = 0; i < 6; ++i) engine().runFrame(1.0 / 60);
+  host::finishAdWhenPlayed(engine());
+  EXPECT_FALSE(engine().ads().showing());
+}
