@@ -80,17 +80,7 @@ void Engine::loadScene(const std::string& name) {
   scene_ = std::move(fresh);
   scene_->root().setSceneTree(scene_.get());
 
-  std::vector<std::pair<ObjRef, Component*>> all;
-  scene_->forEachObject([&](SceneObject& o) {
-    for (auto& c : o.components()) all.push_back({ObjRef(&o), c.get()});
-  });
-  for (auto& [ref, c] : all) c->onAttached();
-  for (auto& [ref, c] : all)
-    if (ref && !ref->destroyed() && !c->created) {
-      c->created = true;
-      c->onCreate();
-    }
-  for (auto& [ref, c] : all) pending_begin_.push_back({ref, c});
+  bringToLife(scene_->root());
 }
 
 void Engine::applyPendingScene() {
@@ -108,8 +98,15 @@ SceneObject* Engine::instantiate(const std::string& template_path, Vec3 pos, flo
   tree->setLocalRotation(rotation);
   SceneObject* obj = tree.get();
   scene_->root().addChild(std::move(tree));
+  bringToLife(*obj);
+  return obj;
+}
+
+void Engine::bringToLife(SceneObject& top) {
+  // Every component is attached (physics joins) before any onCreate runs, and every
+  // onCreate before any onBegin, which waits for the next pass before a tick.
   std::vector<std::pair<ObjRef, Component*>> all;
-  forEachInTree(*obj, [&](SceneObject& o) {
+  forEachInTree(top, [&](SceneObject& o) {
     for (auto& c : o.components()) all.push_back({ObjRef(&o), c.get()});
   });
   for (auto& [ref, c] : all) c->onAttached();
@@ -118,15 +115,7 @@ SceneObject* Engine::instantiate(const std::string& template_path, Vec3 pos, flo
       c->created = true;
       c->onCreate();
     }
-  for (auto& [ref, c] : all) pending_begin_.push_back({ref, c});
-  return obj;
-}
-
-void Engine::queueBegin(SceneObject& obj) {
-  forEachInTree(obj, [&](SceneObject& o) {
-    for (auto& c : o.components())
-      if (!c->begun) pending_begin_.push_back({ObjRef(&o), c.get()});
-  });
+  pending_begin_.insert(pending_begin_.end(), all.begin(), all.end());
 }
 
 void Engine::runPendingBegins() {

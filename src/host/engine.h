@@ -71,11 +71,11 @@ class Engine {
   std::string assetPath(const std::string& relative) const { return options_.assets_dir + "/" + relative; }
   Vec3 cameraCentre() const { return camera_; }
 
-  // Host bookkeeping: components created at run time wait here for their onBegin.
-  void queueBegin(SceneObject& obj);
   bool insideFrame() const { return inside_frame_; }
 
  private:
+  // Attaches and creates every component in a new tree, and queues them for onBegin.
+  void bringToLife(SceneObject& top);
   void fixedStep();
   void runPendingBegins();
   void deliverPhysicsEvents();
