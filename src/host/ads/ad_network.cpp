@@ -124,7 +124,7 @@ const char* AdNetwork::showingName() const { return showing() ? kindName(static_
 bool AdNetwork::interstitialLoaded() const { return latest_interstitial_ && latest_interstitial_->loaded; }
 bool AdNetwork::rewardedLoaded() const { return RewardedVideo::instance().loaded; }
 
-void AdNetwork::queue(Kind k, Interstitial* ad, Signal s) { events_.push_back({k, ad, s, next_sequence_++}); }
+void AdNetwork::queue(Kind k, Interstitial* ad, Signal s) { events_.push_back({k, ad, s}); }
 
 void AdNetwork::complete(const PendingLoad& load) {
   bool filled = fill(load.kind);
@@ -184,9 +184,7 @@ void AdNetwork::fire(const QueuedEvent& e) {
 void AdNetwork::deliver(double real_now) {
   now_ = real_now;
   completeDueLoads();
-  // Events that handlers cause now wait for the next frame, as they would on a real SDK.
-  const long cutoff = next_sequence_;
-  while (!events_.empty() && events_.front().sequence < cutoff) {
+  while (!events_.empty()) {
     QueuedEvent e = events_.front();
     events_.pop_front();
     fire(e);

@@ -58,7 +58,7 @@ class AdNetwork {
   bool rewardedLoaded() const;
 
   // Host: at the start of each frame (real seconds since start), completes due loads and
-  // delivers the events queued before this call, in order, on the calling (main) thread.
+  // delivers every queued event, in order, on the calling (main) thread.
   void deliver(double real_now);
   // Host: the real time that requests made between frames count from.
   void setNow(double real_now) { now_ = real_now; }
@@ -77,7 +77,6 @@ class AdNetwork {
     Kind kind;
     Interstitial* ad;  // for interstitials
     Signal signal;
-    long sequence;
   };
 
   bool pending(Kind k, const Interstitial* ad) const;
@@ -91,7 +90,6 @@ class AdNetwork {
 
   std::vector<PendingLoad> loads_;
   std::deque<QueuedEvent> events_;
-  long next_sequence_ = 0;
   bool fill_[3] = {true, true, true};
   int shown_[3] = {0, 0, 0};
   int showing_ = None;

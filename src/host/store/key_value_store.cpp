@@ -11,6 +11,7 @@
 #include "host/store/save_quarantine.h"
 #include "host/store/save_schema.h"
 #include "host/store/sqlite_connection.h"
+#include "host/store/wal_checkpointer.h"
 
 namespace host {
 
@@ -39,8 +40,10 @@ std::string quotedList(const std::vector<std::string>& keys) {
 
 struct KeyValueStore::Impl {
   std::map<std::string, int32_t> values;
+  // Declared in the order they are set up; they are taken down in reverse.
   SqliteConnection db;
-  std::unique_ptr<SqliteStatement> upsert;  // declared after db: finalised before it closes
+  std::unique_ptr<WalCheckpointer> checkpointer;
+  std::unique_ptr<SqliteStatement> upsert;
 
   // Opens the file for writing, sets it up when blank and prepares the write. Empty on success.
   std::string openForWriting(const std::string& path, bool set_up) {
@@ -55,12 +58,14 @@ struct KeyValueStore::Impl {
       return fail();
     upsert = std::make_unique<SqliteStatement>(db, kUpsert);
     if (!upsert->ok()) return fail();
+    checkpointer = std::make_unique<WalCheckpointer>(db, path);
     return {};
   }
 
   std::string fail() {
     std::string why = db.error();
     upsert.reset();
+    checkpointer.reset();
     db.close();
     return why.empty() ? "unknown error" : why;
   }

@@ -77,13 +77,13 @@ SaveInspection inspectSave(const std::string& path) {
   if (objects.size() != 1 || objects[0] != "table kv") {
     std::string list;
     for (const std::string& o : objects) list += (list.empty() ? "" : ", ") + o;
-    return verdict(V::NotAStore, "holds tables that are not a Nightwall save (" + list + ")");
+    return verdict(V::NotAStore, "holds tables of another program (" + list + ")");
   }
 
   int64_t application_id = 0;
   rc = query(db, "PRAGMA application_id", [&](SqliteStatement& st) { application_id = st.integer(0); });
   if (rc != SQLITE_OK) return readFailure(rc, db);
-  if (application_id != kSaveApplicationId) return verdict(V::NotAStore, "is not marked as a Nightwall save");
+  if (application_id != kSaveApplicationId) return verdict(V::NotAStore, "its header lacks the Nightwall mark");
 
   std::vector<Column> columns;
   rc = query(db, "PRAGMA table_info(kv)", [&](SqliteStatement& st) {

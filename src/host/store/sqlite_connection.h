@@ -11,7 +11,7 @@ namespace host {
 
 class SqliteConnection {
  public:
-  enum class Mode { ReadOnly, ReadWriteCreate };
+  enum class Mode { ReadOnly, ReadWrite, ReadWriteCreate };
   SqliteConnection() = default;
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
