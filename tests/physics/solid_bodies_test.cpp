@@ -261,7 +261,7 @@ TEST_F(SolidBodies, BadBodySettingsAreContentErrors) {
     const char* expected;
   };
   const Case cases[] = {
-      {"dynamc", 1, 0, "unknown type \"dynamc\""},
+      {"dynamc", 1, 0, "unknown \"body\" \"dynamc\""},
       {"dynamic", 0, 0, "mass"},
       {"dynamic", 1, -1, "linear_damping"},
   };

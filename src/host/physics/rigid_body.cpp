@@ -34,7 +34,7 @@ void RigidBody::describe(FieldVisitor& v) {
 void RigidBody::onAttached() {
   auto fault = [&](const std::string& what) { return ContentError(object().path() + ": RigidBody: " + what); };
   if (type != "dynamic" && type != "kinematic" && type != "static")
-    throw fault("unknown type \"" + type + "\" (dynamic, kinematic or static)");
+    throw fault("unknown \"body\" \"" + type + "\" (dynamic, kinematic or static)");
   if (type == "dynamic" && !(mass > 0)) throw fault("a dynamic body needs a mass above 0");
   if (!(linear_damping >= 0)) throw fault("\"linear_damping\" must not be negative");
   engine().physics().add(this);
