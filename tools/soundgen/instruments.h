@@ -1,0 +1,21 @@
+// The instruments of the two music loops, each placing one note into a buffer.
+#pragma once
+#include <vector>
+
+#include "wav.h"
+
+namespace soundgen {
+
+void kick(Buffer& b, double t, float amp);
+void snare(Buffer& b, double t, float amp);
+void hat(Buffer& b, double t, float amp, bool open);
+void bassNote(Buffer& b, double t, int midi, double len, float amp);
+void stab(Buffer& b, double t, const std::vector<int>& notes, double len, float amp);
+void lead(Buffer& b, double t, int midi, double len, float amp);
+void pad(Buffer& b, double t, const std::vector<int>& notes, double len, float amp);
+void pluck(Buffer& b, double t, int midi, float amp);
+void bell(Buffer& b, double t, int midi, float amp);
+void subBass(Buffer& b, double t, int midi, double len, float amp);
+void ember(Buffer& b, double t, float amp);
+
+}  // namespace soundgen
