@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <fstream>
@@ -90,4 +91,15 @@ TEST_F(MixerAudioTest, BusyChannelsRefuseThenFree) {
   EXPECT_GE(again, 0);
   for (size_t i = 0; i < handles.size(); ++i)
     if (i != 3) EXPECT_TRUE(audio_->playing(handles[i])) << i;
+}
+
+TEST_F(MixerAudioTest, PauseHoldsSoundsWithoutEndingThem) {
+  int music = audio_->play("as_bgm", "sounds/tone", true, 1);
+  int effect = audio_->play("as_hit", "sounds/tone", true, 1);
+  audio_->pauseAll(true);
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  EXPECT_TRUE(audio_->playing(music)) << "a held sound has not ended";
+  audio_->pauseAll(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_TRUE(audio_->playing(effect));
 }

@@ -74,6 +74,13 @@ void MixerAudio::stop(int handle) {
   owner_[channelOf(handle)] = 0;
 }
 
+void MixerAudio::pauseAll(bool paused) {
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 bool MixerAudio::playing(int handle) const {
   return current(handle) && Mix_Playing(channelOf(handle)) != 0;
 }

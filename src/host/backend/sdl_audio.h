@@ -26,6 +26,8 @@ class MixerAudio : public AudioDevice {
   int play(const std::string& source_name, const std::string& clip, bool loop, float volume) override;
   void stop(int handle) override;
   bool playing(int handle) const override;
+  // Holds every sound where it is (the game went to the background), or lets them go on.
+  void pauseAll(bool paused);
 
  private:
   explicit MixerAudio(ClipFile clip_file) : clip_file_(std::move(clip_file)) {}

@@ -155,6 +155,7 @@ void SdlBackend::setPaused(Engine& engine, bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (paused) input_.releaseAll(engine);
+  if (auto* mixer = dynamic_cast<MixerAudio*>(audio_.get())) mixer->pauseAll(paused);
   // The time spent away is not a frame: the clock starts again from now.
   last_frame_ = SDL_GetPerformanceCounter();
 }
@@ -162,7 +163,7 @@ void SdlBackend::setPaused(Engine& engine, bool paused) {
 double SdlBackend::nextFrame(Engine& engine) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   if (paused_) {
-    SDL_WaitEventTimeout(nullptr, 100);  // sleep until something happens in the background
+    SDL_Delay(50);  // idle in the background, looking for the way back now and then
     last_frame_ = SDL_GetPerformanceCounter();
     return 0;
   }
