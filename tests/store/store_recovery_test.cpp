@@ -1,5 +1,10 @@
 // Unusable save files are moved aside byte for byte and a fresh save starts; usable ones are
 // never moved, and problems that cannot be fixed leave the game running on an in-memory store.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <regex>
@@ -180,6 +185,40 @@ TEST_F(StoreRecovery, SaveDirThatCannotBeMadeFallsBackToMemory) {
   EXPECT_FALSE(store.persistent());
   store.set("total_rou", 8);
   EXPECT_EQ(store.get("total_rou", 0), 8);
+}
+
+// Makes a file unwritable even for root (immutable flag), or undoes it. False if not possible.
+bool setImmutable(const std::string& path, bool on) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// A good save that cannot be written is read, left as it is, and the session runs in memory.
+TEST_F(StoreRecovery, ReadOnlySaveIsReadButNotWritten) {
+  writeGoodStore(dir_);
+  std::string before = readBytes(dbPath());
+  bool immutable = getuid() == 0 && setImmutable(dbPath(), true);
+  if (!immutable) std::filesystem::permissions(dbPath(), std::filesystem::perms::owner_read);
+  if (access(dbPath().c_str(), W_OK) == 0) GTEST_SKIP() << "cannot make a file read-only here";
+  {
+    host::KeyValueStore store;
+    std::string note = store.open(dir_);
+    EXPECT_NE(note.find("read-only"), std::string::npos) << note;
+    EXPECT_NE(note.find("saves will not persist"), std::string::npos) << note;
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(store.get("total_rou", 0), 5);
+    store.set("total_rou", 6);
+    EXPECT_EQ(store.get("total_rou", 0), 6);
+  }
+  if (immutable) setImmutable(dbPath(), false);
+  EXPECT_EQ(readBytes(dbPath()), before);
+  EXPECT_TRUE(filesStartingWith("nightwall.db.corrupt-").empty());
 }
 
 // A save held locked by another program (a second copy of the game) is valid: it is left

@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 200;
 constexpr const char* kNotPersisting = "saves will not persist this session";
 constexpr const char* kUpsert =
     "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -48,7 +47,11 @@ struct KeyValueStore::Impl {
   // Opens the file for writing, sets it up when blank and prepares the write. Empty on success.
   std::string openForWriting(const std::string& path, bool set_up) {
     if (db.open(path, SqliteConnection::Mode::ReadWriteCreate) != SQLITE_OK) return db.error();
-    sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
+    if (sqlite3_db_readonly(db.handle(), "main") == 1) {
+      db.close();
+      return "the file is read-only";
+    }
+    sqlite3_busy_timeout(db.handle(), kSaveBusyTimeoutMs);
     // WAL with NORMAL sync: a commit survives a killed process; a power cut may lose only the
     // last moments, never the file.
     if (db.exec("PRAGMA journal_mode = WAL") != SQLITE_OK || db.exec("PRAGMA synchronous = NORMAL") != SQLITE_OK)

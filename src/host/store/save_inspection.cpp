@@ -11,8 +11,6 @@ namespace host {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 200;
-
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 SaveInspection verdict(SaveInspection::Verdict v, std::string reason = {}) {
@@ -61,7 +59,7 @@ SaveInspection inspectSave(const std::string& path) {
     if (isBusy(rc)) return verdict(V::Busy, db.error());
     return verdict(V::NotAStore, "cannot be opened: " + db.error());
   }
-  sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db.handle(), kSaveBusyTimeoutMs);
 
   std::vector<std::string> check;
   rc = query(db, "PRAGMA quick_check", [&](SqliteStatement& st) { check.push_back(st.text(0)); });

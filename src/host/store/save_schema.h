@@ -1,11 +1,13 @@
 // The layout of the save database: one table of integers under text keys, and a mark in the
-// file header that says the database is ours.
+// file header that says the database is ours; plus how long to wait for a lock on it.
 #pragma once
 #include <cstdint>
 
 namespace host {
 
 constexpr const char* kSaveFileName = "nightwall.db";
+// Another program holding the file gets this long before we give up (main thread).
+constexpr int kSaveBusyTimeoutMs = 200;
 // "NWAL", written to the header's application_id.
 constexpr int32_t kSaveApplicationId = 0x4E57414C;
 constexpr const char* kCreateSaveTable =
