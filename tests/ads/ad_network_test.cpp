@@ -22,7 +22,6 @@ struct EventLog {
     event.attach(this, [this, name](const void*, const host::AdEventArgs& args) {
       lines.push_back(args.message.empty() ? name : name + ":" + args.message);
     });
-    events_.push_back(&event);
   }
   void listen(host::Interstitial& ad) {
     listen(ad.onLoaded, "interstitial.loaded");
@@ -41,14 +40,12 @@ struct EventLog {
     out.swap(lines);
     return out;
   }
-  // Only the shared rewarded video outlives a test; interstitials die with their handlers.
-  ~EventLog() {
+  void stopListeningToRewarded() {
     host::RewardedVideo& v = host::RewardedVideo::instance();
     for (host::AdEvent* e : {&v.onLoaded, &v.onFailedToLoad, &v.onRewarded, &v.onClosed}) e->detach(this);
   }
-
- private:
-  std::vector<host::AdEvent*> events_;
+  // Only the shared rewarded video outlives a test; interstitials die with their handlers.
+  ~EventLog() { stopListeningToRewarded(); }
 };
 
 using Strings = std::vector<std::string>;
@@ -267,8 +264,7 @@ TEST_F(AdNetworkTest, DetachedOwnerGetsNothing) {
   log.listenRewarded();
   video().show();
   ads().finish();
-  for (host::AdEvent* e : {&video().onLoaded, &video().onFailedToLoad, &video().onRewarded, &video().onClosed})
-    e->detach(&leaving);
+  leaving.stopListeningToRewarded();
   frames(1);
   EXPECT_TRUE(leaving.take().empty());
   EXPECT_EQ(log.take(), (Strings{"rewarded.rewarded", "rewarded.closed"}));
