@@ -28,8 +28,8 @@ class InputRouter {
   // Once per frame: while an ad covers the screen the stick is let go.
   void update(Engine& engine);
 
-  // Whether a press at a logical point may start the joystick: the lower left half of the
-  // screen (x < 640, y > 240), and not on a panel that blocks input.
+  // Whether a logical point is where the joystick may start: the lower left of the screen
+  // (x < 640, y > 240). Presses there on a button or a modal panel still go to those.
   static bool inStickZone(float x, float y);
 
  private:

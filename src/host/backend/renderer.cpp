@@ -17,11 +17,6 @@ namespace host {
 
 namespace {
 
-Color colorOf(const std::vector<int>& v) {
-  auto at = [&](size_t i) { return static_cast<uint8_t>(std::clamp(i < v.size() ? v[i] : 255, 0, 255)); };
-  return {at(0), at(1), at(2), at(3)};
-}
-
 TextStyle::Align alignOf(const std::string& align) {
   if (align == "left") return TextStyle::Align::Left;
   if (align == "right") return TextStyle::Align::Right;
@@ -70,13 +65,13 @@ void Renderer::drawObject(SceneObject& obj, Vec3 camera) {
   if (auto* panel = obj.getComponent<Panel>(); panel && hasSize(panel->size)) {
     Quad q = objectQuad(at, panel->size[0], panel->size[1], camera);
     float corner = panel->corner * std::min(std::fabs(at.scale.x), std::fabs(at.scale.y)) * kPixelsPerUnit;
-    fillRoundedRect(q.cx, q.cy, q.w, q.h, corner, q.angle, colorOf(panel->color));
+    fillRoundedRect(q.cx, q.cy, q.w, q.h, corner, q.angle, Color::fromVector(panel->color));
   }
   if (auto* image = obj.getComponent<Image>(); image && hasSize(image->size))
-    drawSprite(image->sprite, objectQuad(at, image->size[0], image->size[1], camera), colorOf(image->color),
+    drawSprite(image->sprite, objectQuad(at, image->size[0], image->size[1], camera), Color::fromVector(image->color),
                std::clamp(image->fill, 0.0f, 1.0f));
   if (auto* sprite = obj.getComponent<SpriteRenderer>(); sprite && hasSize(sprite->size))
-    drawSprite(sprite->sprite, objectQuad(at, sprite->size[0], sprite->size[1], camera), colorOf(sprite->color));
+    drawSprite(sprite->sprite, objectQuad(at, sprite->size[0], sprite->size[1], camera), Color::fromVector(sprite->color));
   if (auto* skeleton = obj.getComponent<SkeletonPlayer>()) {
     for (const SkeletonPlayer::Part& part : skeleton->drawnPose()) {
       uint8_t alpha = static_cast<uint8_t>(std::clamp(part.alpha, 0.0f, 1.0f) * 255 + 0.5f);
@@ -94,9 +89,9 @@ void Renderer::drawLabel(SceneObject& obj, const Label& label, Vec3 camera) {
   float scale = std::fabs(at.scale.y) / unit;
   TextStyle style;
   style.pixel_size = static_cast<int>(std::lround(label.font_size * scale));
-  Color c = colorOf(label.color);
+  Color c = Color::fromVector(label.color);
   style.color = c;
-  style.outline = colorOf(label.outline);
+  style.outline = Color::fromVector(label.outline);
   style.outline_width = static_cast<int>(std::lround(label.outline_width * scale));
   style.align = alignOf(label.align);
   ScreenPoint p = worldToScreen(at.pos.x, at.pos.y, camera);

@@ -45,8 +45,6 @@ class Renderer {
   // The sprite stretched over a quad, tinted by colour; fill keeps the left fraction of it.
   void drawSprite(const std::string& path, const Quad& q, Color tint, float fill = 1);
 
-  TextCache& texts() { return texts_; }
-
  private:
   void drawObject(SceneObject& obj, Vec3 camera);
   void drawLabel(SceneObject& obj, const Label& label, Vec3 camera);

@@ -37,6 +37,8 @@ class TextCache {
   bool hasGlyph(char32_t code_point) const;
   // Ends a frame: frees texts that have not been drawn for a second.
   void endFrame() { textures_.endFrame(kKeepFrames); }
+  // How many text textures are kept.
+  size_t cached() const { return textures_.size(); }
 
  private:
   static constexpr uint64_t kKeepFrames = 60;

@@ -56,7 +56,9 @@ class TextureMap {
       }
     }
   }
+  // How many entries are kept, failures included.
   size_t size() const { return entries_.size(); }
+  // Frees every texture and forgets every entry.
   void clear() {
     for (auto& [key, e] : entries_)
       if (e.texture) SDL_DestroyTexture(e.texture);
