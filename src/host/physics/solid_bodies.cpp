@@ -239,9 +239,9 @@ void SolidBodies::syncBodiesIn() {
     if (pos.x != rb->last_synced_pos.x || pos.y != rb->last_synced_pos.y || rot != rb->last_synced_rot) {
       body->SetTransform(b2Vec2(pos.x, pos.y), degToRad(rot));
       body->SetAwake(true);
-      rb->last_synced_pos = pos;
       rb->last_synced_rot = rot;
     }
+    rb->last_synced_pos = pos;  // z too: the step keeps the depth the game gave the object
     body->SetLinearDamping(rb->linear_damping);
     body->SetGravityScale(rb->gravity_scale);
     if (rb->pending_force != Vec3{}) body->ApplyForceToCenter(b2Vec2(rb->pending_force.x, rb->pending_force.y), true);
@@ -320,7 +320,7 @@ void SolidBodies::writeBodiesBack() {
     if (!body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody) continue;
     SceneObject& obj = rb->object();
     b2Vec2 p = body->GetPosition();
-    obj.setWorldPosition({p.x, p.y, obj.worldPosition().z});
+    obj.setWorldPosition({p.x, p.y, rb->last_synced_pos.z});
     rb->last_synced_pos = obj.worldPosition();
     if (!rb->fixed_rotation) {
       obj.setWorldRotation(radToDeg(body->GetAngle()));
