@@ -4,6 +4,7 @@
 //   nightwall_artview svg <assets> <sprite path> <out.png> [scale]
 //   nightwall_artview sheet <assets> <out.png> <bg rgb hex> <sprite path>...
 //   nightwall_artview skel <assets> <anim path> <out.png> [px per unit] [frames] [cell units] [origin line 0..1]
+//   nightwall_artview pose <assets> <anim path> <out.png> <animation> <t> <px per unit> <w> <h> <ox> [oy]
 //   nightwall_artview check <assets> <anim path>...
 #include <SDL.h>
 #include <SDL_image.h>
@@ -273,6 +274,30 @@ int cmdSkel(int argc, char** argv) {
   return g_errors ? 1 : 0;
 }
 
+// One frame on a transparent canvas of w x h units with the origin at (ox, oy) units from the
+// top left, for composing mock-up screens.
+int cmdPose(int argc, char** argv) {
+  if (argc < 11) return 2;
+  Skeleton sk;
+  if (!loadSkeleton(argv[3], sk)) return 1;
+  std::string anim = argv[5];
+  float t = std::stof(argv[6]), ppu = std::stof(argv[7]), w = std::stof(argv[8]), h = std::stof(argv[9]);
+  float ox = std::stof(argv[10]), oy = argc > 11 ? std::stof(argv[11]) : h;
+  const Anim* an = nullptr;
+  for (const Anim& a : sk.anims) if (a.name == anim) an = &a;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(w * ppu), int(h * ppu), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  drawPose(r, sk, an, t, ox * ppu, oy * ppu, ppu);
+  SDL_RenderPresent(r);
+  IMG_SavePNG(surface, argv[4]);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  return g_errors ? 1 : 0;
+}
+
 int cmdCheck(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) {
     Skeleton sk;
@@ -294,7 +319,8 @@ int main(int argc, char** argv) {
   g_assets = argv[2];
   std::string cmd = argv[1];
   int rc = cmd == "svg" ? cmdSvg(argc, argv) : cmd == "sheet" ? cmdSheet(argc, argv)
-         : cmd == "skel" ? cmdSkel(argc, argv) : cmd == "check" ? cmdCheck(argc, argv) : 2;
+         : cmd == "skel" ? cmdSkel(argc, argv) : cmd == "pose" ? cmdPose(argc, argv)
+         : cmd == "check" ? cmdCheck(argc, argv) : 2;
   SDL_Quit();
   return rc;
 }

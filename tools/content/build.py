@@ -22,6 +22,10 @@ def main(only):
         for name, make in effects.SKELETONS.items():
             make().write(ASSETS, name)
         print("wrote effects", len(sprites.sprites), "sprites,", len(effects.SKELETONS), "skeletons")
+    if not only or "scenery" in only:
+        import scenery
+        scenery.build(ASSETS)
+        print("wrote scenery")
     if not only or "props" in only:
         import props
         props.build(ASSETS)

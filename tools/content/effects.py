@@ -95,8 +95,13 @@ def mine_light(d):
     d.circle(-0.01, 0.01, 0.015, "#ffd0c8")
 
 
+def shadow(d):
+    d.ellipse(0, 0, 0.5, 0.11, d.radial([(0, "#000000", 0.45), (70, "#000000", 0.25), (100, "#000000", 0)]))
+
+
 def build_sprites(rig_sprites):
     """The shared effect sprites, registered on an owner rig (written once)."""
+    rig_sprites["art/shadow"] = ((-0.5, -0.11, 0.5, 0.11), shadow, 100)
     for name, box, fn in (("spark", 0.5, spark), ("burst", 0.5, burst), ("explosion", 0.5, explosion),
                           ("smoke", 0.5, smoke), ("heal", 0.5, heal), ("plus", 0.5, plus), ("shield", 0.5, shield)):
         rig_sprites[f"art/fx_{name}"] = ((-box, -box, box, box), fn, PPU)

@@ -37,6 +37,12 @@ class Rig:
                            "rotation": 0, "width": r3(x1 - x0), "height": r3(y1 - y0)})
         return self
 
+    def shadow(self, width, x=0.0):
+        """A soft contact shadow under the feet, drawn behind everything else."""
+        self.slots.insert(0, {"bone": "root", "sprite": "art/shadow", "x": r3(x), "y": 0, "rotation": 0,
+                              "width": r3(width), "height": r3(width * 0.22)})
+        return self
+
     def anim(self, name, duration, loop):
         a = Anim(duration, loop)
         self.animations[name] = a

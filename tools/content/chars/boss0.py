@@ -114,6 +114,7 @@ def cleaver(d):
 
 def build():
     r = Rig("boss0", ppu=80)
+    r.shadow(2.2, 0.0)
     r.bone("hip", "root", 0, 1.95)
     r.bone("leg_b", "hip", 0.32, 0.0)
     r.bone("leg_f", "hip", -0.28, 0.0)

@@ -102,6 +102,7 @@ def arm(back):
 
 def build():
     r = Rig("boss1", ppu=80)
+    r.shadow(2.4, 0.0)
     r.bone("hip", "root", 0, 1.5)
     r.bone("leg_b", "hip", 0.35, 0.0)
     r.bone("leg_f", "hip", -0.3, 0.0)

@@ -98,6 +98,7 @@ def arm(back):
 
 def build():
     r = Rig("enemy0", ppu=100)
+    r.shadow(1.1, -0.05)
     r.bone("hip", "root", 0, 1.42)
     r.bone("leg_b", "hip", 0.12, 0.0)
     r.bone("leg_f", "hip", -0.1, 0.0)

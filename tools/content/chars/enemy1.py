@@ -99,6 +99,7 @@ def club(d):
 
 def build():
     r = Rig("enemy1", ppu=100)
+    r.shadow(1.4, 0.0)
     r.bone("hip", "root", 0, 1.18)
     r.bone("leg_b", "hip", 0.2, 0.0)
     r.bone("leg_f", "hip", -0.18, 0.0)

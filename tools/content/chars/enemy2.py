@@ -90,6 +90,7 @@ def tail(d):
 
 def build():
     r = Rig("enemy2", ppu=100)
+    r.shadow(2.8, 0.0)
     r.bone("body", "root", 0, 1.36)
     r.bone("leg_hb", "body", 0.85, -0.12)
     r.bone("leg_fb", "body", -0.7, -0.2)

@@ -103,6 +103,7 @@ def blade(d):
 
 def build():
     r = Rig("enemy3", ppu=100)
+    r.shadow(1.1, 0.0)
     r.bone("hip", "root", 0, 1.4)
     r.bone("leg_b", "hip", 0.14, 0.0)
     r.bone("leg_f", "hip", -0.12, 0.0)

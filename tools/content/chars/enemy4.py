@@ -85,6 +85,7 @@ def arm_b(d):
 
 def build():
     r = Rig("enemy4", ppu=100)
+    r.shadow(1.1, -0.05)
     r.bone("hip", "root", 0, 1.4)
     r.bone("leg_b", "hip", 0.1, 0.0)
     r.bone("leg_f", "hip", -0.08, 0.0)

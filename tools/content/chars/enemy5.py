@@ -88,6 +88,7 @@ def arm_b(d):
 
 def build():
     r = Rig("enemy5", ppu=100)
+    r.shadow(1.7, -0.1)
     r.bone("hip", "root", 0, 1.05)
     r.bone("leg_b", "hip", 0.3, 0.0)
     r.bone("leg_f", "hip", -0.25, 0.0)

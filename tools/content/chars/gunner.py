@@ -107,6 +107,7 @@ def flash(d):
 
 def build():
     r = Rig("gunner", ppu=200)
+    r.shadow(0.6, 0.0)
     r.bone("glow", "root", 0, 0.62)
     r.bone("hip", "root", 0, 0.56)
     r.bone("leg_b", "hip", 0.055, 0.0)
