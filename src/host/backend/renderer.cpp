@@ -136,54 +136,24 @@ void Renderer::drawSprite(const std::string& path, const Quad& q, Color tint, fl
   SDL_RenderCopyExF(target_, texture, &src, &dst, q.angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Renderer::fillPolygon(const float* xy, int points, float cx, float cy, Color c) {
-  if (c.a == 0 || points < 3) return;
+void Renderer::fillMesh(const ShapeMesh& mesh, Color c) {
+  if (c.a == 0 || mesh.indices.empty()) return;
   SDL_Color colour{c.r, c.g, c.b, c.a};
-  std::vector<SDL_Vertex> vertices(points + 1);
-  vertices[0] = {{cx, cy}, colour, {0, 0}};
-  for (int i = 0; i < points; ++i) vertices[i + 1] = {{xy[2 * i], xy[2 * i + 1]}, colour, {0, 0}};
-  std::vector<int> indices;
-  indices.reserve(points * 3);
-  for (int i = 0; i < points; ++i) {
-    indices.push_back(0);
-    indices.push_back(1 + i);
-    indices.push_back(1 + (i + 1) % points);
-  }
-  SDL_RenderGeometry(target_, nullptr, vertices.data(), points + 1, indices.data(), static_cast<int>(indices.size()));
+  std::vector<SDL_Vertex> vertices(mesh.xy.size() / 2);
+  for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {{mesh.xy[2 * i], mesh.xy[2 * i + 1]}, colour, {0, 0}};
+  SDL_RenderGeometry(target_, nullptr, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
+                     static_cast<int>(mesh.indices.size()));
 }
 
 void Renderer::fillRoundedRect(float cx, float cy, float w, float h, float radius, float angle, Color c) {
-  if (w <= 0 || h <= 0 || c.a == 0) return;
-  radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
-  int arc = radius * output_scale_ < 0.5f ? 0 : std::clamp(static_cast<int>(radius * output_scale_ / 3), 4, 12);
-  // Corner centres, clockwise on screen from the top left, with the angle each arc starts at.
-  const float hx = w / 2 - radius, hy = h / 2 - radius;
-  const float corners[4][3] = {{-hx, -hy, kPi}, {hx, -hy, 1.5f * kPi}, {hx, hy, 0}, {-hx, hy, 0.5f * kPi}};
-  std::vector<float> xy;
-  xy.reserve(4 * (arc + 1) * 2);
-  float a = degToRad(angle), ca = std::cos(a), sa = std::sin(a);
-  for (const auto& corner : corners) {
-    for (int i = 0; i <= arc; ++i) {
-      float t = corner[2] + (arc ? 0.5f * kPi * i / arc : 0);
-      float lx = corner[0] + radius * std::cos(t), ly = corner[1] + radius * std::sin(t);
-      xy.push_back(cx + lx * ca - ly * sa);
-      xy.push_back(cy + lx * sa + ly * ca);
-    }
-  }
-  fillPolygon(xy.data(), static_cast<int>(xy.size() / 2), cx, cy, c);
+  float on_screen = radius * output_scale_;
+  int segments = on_screen < 0.5f ? 0 : std::clamp(static_cast<int>(on_screen / 3), 4, 12);
+  fillMesh(roundedRectMesh(cx, cy, w, h, radius, segments, angle), c);
 }
 
 void Renderer::fillCircle(float cx, float cy, float radius, Color c) {
-  if (radius <= 0 || c.a == 0) return;
   int segments = std::clamp(static_cast<int>(radius * output_scale_ / 2), 16, 96);
-  std::vector<float> xy;
-  xy.reserve(segments * 2);
-  for (int i = 0; i < segments; ++i) {
-    float t = 2 * kPi * i / segments;
-    xy.push_back(cx + radius * std::cos(t));
-    xy.push_back(cy + radius * std::sin(t));
-  }
-  fillPolygon(xy.data(), segments, cx, cy, c);
+  fillMesh(circleMesh(cx, cy, radius, segments), c);
 }
 
 void Renderer::drawJoystick(const Joystick& stick) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "host/backend/shape_mesh.h"
 #include "host/backend/sprite_quad.h"
 #include "host/backend/text_cache.h"
 #include "host/backend/texture_cache.h"
@@ -49,7 +50,7 @@ class Renderer {
   void drawObject(SceneObject& obj, Vec3 camera);
   void drawLabel(SceneObject& obj, const Label& label, Vec3 camera);
   void drawJoystick(const Joystick& stick);
-  void fillPolygon(const float* xy, int points, float cx, float cy, Color c);
+  void fillMesh(const ShapeMesh& mesh, Color c);
   void measureOutputScale();
 
   SDL_Renderer* target_;
