@@ -43,8 +43,8 @@ void Bullet::onAreaEnter(host::SceneObject& other) {
   Game& game = *Game::share();
   game.addEfx("hit_efx", object().worldPosition(), 0);
 
-  host::SceneObject& enemy_root = *other.getComponent<EnemyHitRange>()->father_obj;
-  enemy_root.getComponent<Enemy>()->enemyBeAttack(gunnerHitAngle(enemy_root), game.game_role_shoot_atk, false);
+  Enemy& enemy = *other.getComponent<EnemyHitRange>()->enemy();
+  enemy.enemyBeAttack(gunnerHitAngle(enemy.object()), game.game_role_shoot_atk, false);
 
   if (Game::game_weapon_open[0] == 0) object().destroy();
 }
