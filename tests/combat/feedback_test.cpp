@@ -152,3 +152,16 @@ TEST_F(Feedback, TheDefeatSweepsTheEnemiesOnceWithoutCountingThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Feedback, AMineIsLaidInTheLayerAtItsPlace) {
+  game().addZhaDan(7, {-3.5f, -1.2f, -1});
+  host::SceneObject& mine = newest();
+  EXPECT_EQ(mine.templatePath(), "Pre/sp_zha");
+  EXPECT_EQ(mine.localPosition(), host::Vec3(-3.5f, -1.2f, -1));
+  orderer().fixedTick();
+  EXPECT_EQ(mine.worldPosition().z, -1) << "mines lie behind every enemy";
+}
+
+}  // namespace
