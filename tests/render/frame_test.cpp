@@ -96,8 +96,9 @@ TEST_F(FrameTest, FillCutsImagesFromTheRight) {
       EXPECT_TRUE(red(shot->at(60, 42))) << c.fill << " " << shot->at(60, 42);
       EXPECT_TRUE(red(shot->at(c.last_red, 42))) << c.fill << " " << shot->at(c.last_red, 42);
     }
-    if (c.first_unfilled >= 0)
+    if (c.first_unfilled >= 0) {
       EXPECT_FALSE(red(shot->at(c.first_unfilled, 42))) << c.fill << " " << shot->at(c.first_unfilled, 42);
+    }
   }
 }
 

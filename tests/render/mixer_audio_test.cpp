@@ -89,8 +89,9 @@ TEST_F(MixerAudioTest, BusyChannelsRefuseThenFree) {
   audio_->stop(handles[3]);
   int again = audio_->play("as", "sounds/tone", true, 1);
   EXPECT_GE(again, 0);
-  for (size_t i = 0; i < handles.size(); ++i)
+  for (size_t i = 0; i < handles.size(); ++i) {
     if (i != 3) EXPECT_TRUE(audio_->playing(handles[i])) << i;
+  }
 }
 
 TEST_F(MixerAudioTest, PauseHoldsSoundsWithoutEndingThem) {
