@@ -90,7 +90,8 @@ TEST_F(MixerAudioTest, BusyChannelsRefuseThenFree) {
   int again = audio_->play("as", "sounds/tone", true, 1);
   EXPECT_GE(again, 0);
   for (size_t i = 0; i < handles.size(); ++i) {
-    if (i != 3) EXPECT_TRUE(audio_->playing(handles[i])) << i;
+    if (i == 3) continue;
+    EXPECT_TRUE(audio_->playing(handles[i])) << i;
   }
 }
 
