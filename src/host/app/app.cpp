@@ -72,15 +72,17 @@ int run(const CommandLine& cl) {
     return 1;
   }
 
+  // The backends outlive the engine: its scene's sounds are stopped through them.
+  std::unique_ptr<HeadlessBackend> headless;
+  std::unique_ptr<SdlBackend> window;
+  Backend* backend = nullptr;
+
   Engine::Options options;
   options.save_dir = cl.save_dir.empty() ? defaultSaveDir() : cl.save_dir;
   options.seed = cl.seed ? *cl.seed : clockSeed();
   options.verbose = cl.verbose;
   Engine engine(options);
 
-  std::unique_ptr<HeadlessBackend> headless;
-  std::unique_ptr<SdlBackend> window;
-  Backend* backend = nullptr;
   if (cl.headless) {
     headless = std::make_unique<HeadlessBackend>();
     backend = headless.get();
