@@ -26,6 +26,14 @@ def main(only):
         import scenery
         scenery.build(ASSETS)
         print("wrote scenery")
+    if not only or "ui" in only:
+        import ui
+        ui.build(ASSETS)
+        print("wrote ui", len(ui.SPRITES), "sprites")
+    if not only or "pictures" in only:
+        import pictures
+        pictures.build(ASSETS)
+        print("wrote pictures", len(pictures.PICTURES))
     if not only or "props" in only:
         import props
         props.build(ASSETS)

@@ -151,3 +151,54 @@ def compact_json(data):
     out.append("  }")
     out.append("}")
     return "\n".join(out) + "\n"
+
+
+def _affine(x, y, deg, sx, sy):
+    r = math.radians(deg)
+    c, s = math.cos(r), math.sin(r)
+    return (c * sx, -s * sy, s * sx, c * sy, x, y)
+
+
+def _mul(m, n):
+    a, b, c, d, tx, ty = m
+    e, f, g, h, ux, uy = n
+    return (a * e + b * g, a * f + b * h, c * e + d * g, c * f + d * h, a * ux + b * uy + tx, c * ux + d * uy + ty)
+
+
+def compose(rig, doc, x, y, ppu, anim=None, t=0.0, flip=False, draws=None):
+    """Draws the rig posed at time t of an animation into doc, feet at pixel (x, y) of a
+    y-down picture, ppu pixels per unit. Sprites not drawn by this rig come from `draws`."""
+    keys = rig.animations[anim].json()["bones"] if anim else {}
+    world, alpha = {}, {}
+    for b in rig.bones:
+        k = dict(NEUTRAL)
+        if b["name"] in keys:
+            k.update(_sample_keys(keys[b["name"]], t))
+        local = _affine(b.get("x", 0) + k["x"], b.get("y", 0) + k["y"], b.get("rotation", 0) + k["rotation"],
+                        b.get("scale_x", 1) * k["scale_x"], b.get("scale_y", 1) * k["scale_y"])
+        parent = b.get("parent")
+        world[b["name"]] = _mul(world[parent], local) if parent else local
+        alpha[b["name"]] = k["alpha"]
+    screen = (-ppu if flip else ppu, 0, 0, -ppu, x, y)
+    for s in rig.slots:
+        if alpha[s["bone"]] <= 0.01:
+            continue
+        box, draw, _ = rig.sprites.get(s["sprite"]) or draws[s["sprite"]]
+        # the sprite's own box is centred on the slot position, scaled to the slot size
+        bw, bh = box[2] - box[0], box[3] - box[1]
+        fit = (s["width"] / bw, 0, 0, s["height"] / bh, s["x"] - (box[0] + box[2]) / 2 * s["width"] / bw,
+               s["y"] - (box[1] + box[3]) / 2 * s["height"] / bh)
+        m = _mul(_mul(screen, world[s["bone"]]), fit)
+        doc.group(f"matrix({' '.join(f'{v:.5f}' for v in m)})", opacity=alpha[s["bone"]] if alpha[s["bone"]] < 1 else None)
+        draw(doc)
+        doc.end()
+
+
+def _sample_keys(keys, t):
+    if t <= keys[0]["t"]:
+        return {k: v for k, v in keys[0].items() if k != "t"}
+    for p, n in zip(keys, keys[1:]):
+        if p["t"] <= t <= n["t"]:
+            f = (t - p["t"]) / (n["t"] - p["t"]) if n["t"] > p["t"] else 1
+            return {k: p[k] + (n[k] - p[k]) * f for k in p if k != "t"}
+    return {k: v for k, v in keys[-1].items() if k != "t"}
