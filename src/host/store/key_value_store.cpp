@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/engine.h"
-#include "host/store/save_inspection.h"
+#include "host/store/save_check.h"
 #include "host/store/save_quarantine.h"
 #include "host/store/save_schema.h"
 #include "host/store/sqlite_connection.h"

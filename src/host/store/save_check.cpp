@@ -1,4 +1,4 @@
-#include "host/store/save_inspection.h"
+#include "host/store/save_check.h"
 
 #include <sqlite3.h>
 
