@@ -152,6 +152,20 @@ TEST_F(TriggerAreas, UnknownLayerOrBadShapeIsAContentErrorNamingTheObject) {
   }
 }
 
+TEST_F(TriggerAreas, NewLayerTableAppliesToAreasAlreadyInTheWorld) {
+  host::SceneObject* wall = object("wall", {0, 0}, "wall");
+  area(wall, box("wall", 0.4f, 3));
+  host::SceneObject* enemy = object("enemy", {0.3f, 0}, "enemy");
+  area(enemy, box("enemy_atk", 0.5f, 0.5f));
+  step();
+
+  physics().setLayers({"enemy_atk", "wall"}, {});
+  EXPECT_EQ(step(), (Lines{"exit enemy wall", "exit wall enemy"})) << "the layers no longer meet";
+  physics().setLayers({"enemy_atk", "wall"}, {{"wall", "enemy_atk"}});
+  EXPECT_EQ(step().size(), 4u) << "they meet again, in either order of naming";
+  EXPECT_THROW(physics().setLayers({"wall"}, {{"wall", "mine"}}), host::ContentError);
+}
+
 // A bullet turned by 45 degrees next to a hit box's corner: across the diagonal their bounding
 // boxes overlap but the bullet does not touch; along the diagonal its tip reaches in.
 TEST_F(TriggerAreas, TurnedBoxesUseTheirTrueOutline) {

@@ -25,14 +25,18 @@ class PhysicsWorld {
   PhysicsWorld();
   ~PhysicsWorld();
 
-  // Layer names and the pairs of layers that meet (for areas and for solid colliders).
-  // Loaded from content ("physics_layers.json"); unknown layer names are content errors.
+  // Layer names and the pairs of layers that meet (areas meet areas, colliders colliders);
+  // registered parts take the new table at once. Throws ContentError on empty, repeated or
+  // unknown names.
   void setLayers(const std::vector<std::string>& names,
                  const std::vector<std::pair<std::string, std::string>>& meeting);
-  void loadLayers(const std::string& json_file);  // throws ContentError on a malformed file
+  // Reads {"layers": [...], "meet": [[a, b], ...]}; a missing file gives one "default" layer
+  // meeting itself; a malformed one throws ContentError naming the file and the fault.
+  void loadLayers(const std::string& json_file);
   int layerIndex(const std::string& name) const;  // -1 when unknown
 
-  // Registration, called by the components when they join or leave a scene.
+  // Registration, called by the components when they join or leave a scene (onAttached,
+  // onDestroyed). Bodies and fixtures are made at the next step; removing the unknown is a no-op.
   void add(RigidBody* body);
   void remove(RigidBody* body);
   void add(Area* area);
@@ -44,6 +48,7 @@ class PhysicsWorld {
   // forces, steps Box2D, writes positions back, then finds area overlaps and contacts.
   // Events are collected, never delivered from inside the step.
   void step(float dt);
+  // Hands over the events of the steps since the last take; the engine delivers them.
   std::vector<PhysicsEvent> takeEvents();
 
   // Drops every body, area and collider (scene change).

@@ -22,7 +22,9 @@ class RigidBody : public Component {
   // A force in continuous-force mode for the next physics step only:
   // the velocity changes by force x step / mass. Forces added before one step add up.
   void addForce(Vec3 force);
+  // Linear velocity in units per second (z is 0); before the first step, the one it will start with.
   Vec3 velocity() const;
+  // Sets the linear velocity at once (z is ignored); before the first step, the starting velocity.
   void setVelocity(Vec3 v);
 
   void describe(FieldVisitor& v) override;

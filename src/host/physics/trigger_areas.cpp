@@ -65,12 +65,12 @@ void TriggerAreas::placeLiveAreas(const LayerTable& layers) {
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     if (!s.area) continue;
-    int layer = s.area->layer_index;
-    if (layer < 0 || layer >= layers.count() || !layers.meetsAny(layer)) continue;
     const SceneObject& obj = s.area->object();
     if (obj.destroyed() || !obj.activeInHierarchy()) continue;
+    s.live_step = step_;  // it takes part and hears its exits, whatever its layer meets
+    int layer = s.area->layer_index;
+    if (layer < 0 || layer >= layers.count() || !layers.meetsAny(layer)) continue;
     s.shape = placeShape(s.area->def, s.circle, obj.worldPlacement());
-    s.live_step = step_;
     layers_[layer].slots.push_back(i);
     layers_[layer].boxes.push_back(s.shape.bounds());
   }
