@@ -159,6 +159,7 @@ class Game : public host::Component {
 
   // Shelter and team (shelter/).
   void openRoom();
+  void btnRoom(int index);
   int getTeam_value(int index);
 
   // Ads (ads/game_ads.cpp).
