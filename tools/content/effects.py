@@ -193,8 +193,10 @@ def efx_wudi():
     a.wave("shield", "scale_x", 0.04, cycles=2)
     a.wave("shield", "scale_y", 0.04, cycles=2, phase=0.5)
     a.wave("shield", "alpha", 0.1, base=0.85)
-    a.key("ring", 0, scale_x=1, scale_y=1, alpha=0.6).key("ring", 0.7, scale_x=1.3, scale_y=1.3, alpha=0)
-    a.key("ring", 1.0, scale_x=1.3, scale_y=1.3, alpha=0)
+    # a ripple: fades in on the bubble, spreads out and fades, then waits unseen for the next
+    a.key("ring", 0, scale_x=1, scale_y=1, alpha=0).key("ring", 0.08, scale_x=1.02, scale_y=1.02, alpha=0.6)
+    a.key("ring", 0.7, scale_x=1.3, scale_y=1.3, alpha=0).key("ring", 0.72, scale_x=1, scale_y=1, alpha=0)
+    a.key("ring", 1.0, scale_x=1, scale_y=1, alpha=0)
     return r
 
 
