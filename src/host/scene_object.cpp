@@ -161,10 +161,15 @@ SceneObject::Frame SceneObject::parentFrame() const {
 SceneObject::Frame SceneObject::worldFrame() const {
   Frame p = parentFrame();
   Frame w;
-  float r = degToRad(p.rot);
   float lx = local_pos_.x * p.scale.x, ly = local_pos_.y * p.scale.y;
-  w.pos.x = p.pos.x + std::cos(r) * lx - std::sin(r) * ly;
-  w.pos.y = p.pos.y + std::sin(r) * lx + std::cos(r) * ly;
+  if (p.rot == 0) {  // the common case: no turn, no trigonometry
+    w.pos.x = p.pos.x + lx;
+    w.pos.y = p.pos.y + ly;
+  } else {
+    float r = degToRad(p.rot);
+    w.pos.x = p.pos.x + std::cos(r) * lx - std::sin(r) * ly;
+    w.pos.y = p.pos.y + std::sin(r) * lx + std::cos(r) * ly;
+  }
   w.pos.z = p.pos.z + local_pos_.z * p.scale.z;
   bool mirrored = (p.scale.x < 0) != (p.scale.y < 0);
   w.rot = p.rot + (mirrored ? -local_rot_ : local_rot_);
