@@ -31,21 +31,21 @@ def embed(d, other, transform):
     d.end()
 
 
-def hand(d, x, y, s, pressed):
-    """A cartoon hand, index finger down onto the stick."""
+def thumb(d, x, y, s, pressed):
+    """A thumb reaching in from the lower right with its tip at (x, y): pressing the stick,
+    or lifted off it with motion marks."""
     d.group(f"translate({x} {y}) scale({s})")
-    skin, cuff = "#f0c8a0", "#3b6468"
-    d.path(limb([(0, -20), (0, -60)], [9, 9]), fill=skin, stroke=INK, stroke_width=3)
-    d.path(blob([(-22, -58), (-20, -90), (20, -92), (24, -60), (10, -48), (-12, -48)]), fill=skin, stroke=INK, stroke_width=3)
-    for fx in (-14, -2, 10):
-        d.path(limb([(fx, -88), (fx + 1, -100)], [6, 6]), fill=skin, stroke=INK, stroke_width=3)
-    d.path(limb([(22, -66), (32, -78)], [6, 5]), fill=skin, stroke=INK, stroke_width=3)
-    d.rect(-26, -118, 52, 28, cuff, rx=6, ry=6, stroke=INK, stroke_width=3)
+    skin, shade_ = "#f0c8a0", "#c8946a"
+    d.path(blob([(30, 60), (60, 40), (110, 60), (120, 110), (40, 110)]), fill=skin, stroke=INK, stroke_width=3)
+    d.path(limb([(0, 0), (26, 30), (52, 56)], [15, 17, 20]), fill=skin, stroke=INK, stroke_width=3)
+    d.path(limb([(2, 4), (14, 18)], [7, 7]), fill="#fbe6d4", stroke=shade_, stroke_width=2)
+    d.path(curve([(24, 44), (34, 36)]), stroke=shade_, stroke_width=2.5, stroke_linecap="round")
+    d.path(curve([(30, 50), (40, 42)]), stroke=shade_, stroke_width=2.5, stroke_linecap="round")
     if not pressed:
-        for i, ang in enumerate((-30, 0, 30)):
-            a = math.radians(ang)
-            d.line(44 * math.sin(a), -130 - 8 * math.cos(a), 58 * math.sin(a), -144 - 10 * math.cos(a), "#ffffff", 4,
-                   stroke_linecap="round")
+        for k in range(3):
+            a = math.radians(-150 + k * 35)
+            d.line(-4 + 24 * math.cos(a), -4 + 24 * math.sin(a), -4 + 36 * math.cos(a), -4 + 36 * math.sin(a),
+                   "#ffffff", 4, stroke_linecap="round")
     d.end()
 
 
@@ -81,7 +81,7 @@ def teach_day():
     dashed_arrow(d, [(300, 300), (380, 270), (450, 240), (500, 224)], "#ffd23a")
     d.circle(502, 200, 44, d.radial([(0, "#fff0a0", 0.7), (100, "#ffd23a", 0)]))
     joystick(d, 110, 300, 36, -18, False)
-    hand(d, 146, 282, 0.8, True)
+    thumb(d, 150, 288, 0.8, True)
     d.path(curve([(100, 232), (130, 222), (160, 238)]), stroke="#ffffff", stroke_width=5, stroke_linecap="round", opacity=0.8)
     return d
 
@@ -90,17 +90,17 @@ def teach_night():
     d = Doc(700, 400)
     frame(d, True)
     draws = shared_draws()
-    for x, who, flip, t in ((200, "enemy0", True, 0.2), (640, "enemy3", False, 0.4)):
+    for x, who, flip, t in ((252, "enemy0", True, 0.2), (640, "enemy3", False, 0.4)):
         compose(rig(who), d, x, 318, 42, "xz", t, flip=flip, draws=draws)
     compose(rig("gunner"), d, 430, 320, 130, "gj", 0.03, draws=draws)
-    for x in (250, 320):  # tracers flying left
-        d.path(blob([(x, 246), (x + 6, 241), (x + 60, 245), (x + 60, 247), (x + 6, 251)]), fill="#ffd040", opacity=0.95)
+    for x in (284, 326):  # tracers flying left
+        d.path(blob([(x, 246), (x + 6, 241), (x + 36, 245), (x + 36, 247), (x + 6, 251)]), fill="#ffd040", opacity=0.95)
         d.ellipse(x + 6, 246, 8, 4, "#ffffff")
     for x, dirn in ((22, 1), (678, -1)):  # enemies come from both sides
         d.path(poly([(x, 90), (x + dirn * 40, 120), (x, 150), (x, 134), (x - dirn * 14, 134), (x - dirn * 14, 106), (x, 106)]),
                fill="#e03020", stroke=INK, stroke_width=3, stroke_linejoin="round")
     joystick(d, 100, 305, 0, 0, True)
-    hand(d, 100, 235, 0.6, False)
+    thumb(d, 140, 250, 0.7, False)
     return d
 
 
