@@ -26,9 +26,9 @@ class Loop {
     Biquad lp = Biquad::lowpass(2500, 0.7);
     for (size_t i = 0; i < echo.size(); ++i) echo[i] = (i >= d ? lp.run(echo[i - d]) * feedback : 0.f) + (i >= d ? send_[i - d] : 0.f);
     size_t n = size_t(len_ * kRate);
-    Buffer out(dry_.begin() + n, dry_.begin() + 2 * n);
-    for (size_t i = 0; i < n; ++i) out[i] += wet * echo[n + i];
-    return out;
+    for (size_t i = 0; i < dry_.size(); ++i) dry_[i] += wet * echo[i];
+    removeDc(dry_);
+    return Buffer(dry_.begin() + n, dry_.begin() + 2 * n);
   }
 
  private:

@@ -20,6 +20,7 @@ Buffer gunshot() {
     return click * 0.8f + body + low * 0.9f + tail;
   });
   fadeEnds(b, 0.0005, 0.05);
+  removeDc(b);
   finish(b, 0.92f);
   return b;
 }
@@ -38,6 +39,7 @@ Buffer enemyDeath() {
     return voice * 0.9f + wet;
   });
   fadeEnds(b, 0.001, 0.08);
+  removeDc(b);
   finish(b, 0.85f);
   return b;
 }
@@ -58,6 +60,7 @@ Buffer explosion() {
     return crack * 0.9f + boom * 1.1f + roar + crk * 0.5f;
   });
   fadeEnds(b, 0.0005, 0.3);
+  removeDc(b);
   finish(b, 0.95f);
   return b;
 }
@@ -79,6 +82,7 @@ Buffer flyBy() {
     return (motor + air) * float(0.12 + 0.88 * near);
   });
   fadeEnds(b, 0.25, 0.35);
+  removeDc(b);
   finish(b, 0.85f);
   return b;
 }
@@ -92,6 +96,7 @@ Buffer click() {
     return hi.sine(2300) * decay(t, 0.008) + 0.5f * lo.sine(950) * decay(t, 0.015) + air.run(n.next()) * decay(t, 0.002);
   });
   fadeEnds(b, 0.0003, 0.01);
+  removeDc(b);
   finish(b, 0.7f);
   return b;
 }

@@ -9,6 +9,16 @@
 
 namespace soundgen {
 
+void removeDc(Buffer& b) {
+  float prev_in = 0, prev_out = 0;
+  for (float& v : b) {
+    float out = v - prev_in + 0.9995f * prev_out;
+    prev_in = v;
+    prev_out = out;
+    v = out;
+  }
+}
+
 void finish(Buffer& b, float peak) {
   for (float& v : b) v = std::fabs(v) < 0.8f ? v : std::copysign(0.8f + 0.2f * std::tanh((std::fabs(v) - 0.8f) / 0.2f), v);
   float top = 0;

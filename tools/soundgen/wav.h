@@ -8,6 +8,9 @@ namespace soundgen {
 
 using Buffer = std::vector<float>;
 
+// Removes any constant offset with a gentle high-pass (below hearing), in time order.
+void removeDc(Buffer& b);
+
 // Scales so the loudest sample reaches `peak` (0..1), with a gentle saturation above 0.8.
 void finish(Buffer& b, float peak);
 
