@@ -62,10 +62,15 @@ void Enemy::onCreate() {
   fire_time = 0;
 }
 
-void Enemy::initEnemy(bool is_left) {
+// The art faces left at a positive x scale; facing right mirrors it, sensors and all.
+void Enemy::face(bool right) {
   float s = enemy_scale;
-  object().setLocalScale(is_left ? host::Vec3(s, s, 1) : host::Vec3(-s, s, 1));
-  is_right = !is_left;
+  object().setLocalScale(right ? host::Vec3(-s, s, 1) : host::Vec3(s, s, 1));
+  is_right = right;
+}
+
+void Enemy::initEnemy(bool is_left) {
+  face(!is_left);
 
   int d = Game::game_day_num;
   if (is_boss) {
@@ -128,7 +133,7 @@ void Enemy::chaseGunner() {
   float gunner_x = Game::share()->sp_role->worldPosition().x;
   float own_x = object().worldPosition().x;
   sp_angle = gunner_x > own_x ? -90.0f : 90.0f;
-  is_right = !(gunner_x < own_x);
+  face(!(gunner_x < own_x));
   if (is_boss || isKnownKind(enemy_index)) rigid_body->addForce(host::directionOf(sp_angle) * move_speed);
   if (!can_atk && !skilling) enemyAct(kActWalk);
 }

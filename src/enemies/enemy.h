@@ -65,6 +65,7 @@ class Enemy : public host::Component {
   void enemyInDu();
 
  private:
+  void face(bool right);
   void applyKindValues(int day);
   void coolDownStrike();
   void chaseGunner();

@@ -28,6 +28,8 @@ TEST_F(EnemyBehaviour, ChasesTheGunnerAlongItsRow) {
     e.fixedTick();
     EXPECT_EQ(e.sp_angle, c.angle) << c.enemy_x;
     EXPECT_EQ(e.is_right, c.faces_right) << c.enemy_x;
+    EXPECT_EQ(e.object().localScale().x, c.faces_right ? -e.enemy_scale : e.enemy_scale)
+        << "the art turns with the facing: " << c.enemy_x;
     EXPECT_EQ(e.act_index, Enemy::kActWalk);
     EXPECT_EQ(e.sp_efx->current(), "xz");
     host::Vec3 force = e.rigid_body->pending_force;

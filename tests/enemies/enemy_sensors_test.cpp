@@ -69,12 +69,14 @@ TEST_F(Sensors, SightSeesTheGunnerExceptDuringAStrike) {
 }
 
 TEST_F(Sensors, TheGunnerLeavingSightStopsTheChaseWhereTheEnemyStands) {
-  Enemy& chaser = enemyAt(0, {4, -1, -6});
+  Enemy& chaser = enemyAt(0, {4, 0, -6});  // on the farthest row
   steps(50);
   ASSERT_TRUE(chaser.in_watch_wide) << "a real sight area sees the gunner on its row";
   EXPECT_EQ(chaser.sp_efx->current(), "xz");
-  gunner().setWorldPosition({6.2f, -1, -6});  // behind its back, past the end of its sight
-  role().turnLeft(true);                       // and aiming away from it
+  // Down to the nearest row, below the band its sight covers (it would turn to face a
+  // gunner behind its back while it still chases, and so keep it in sight).
+  gunner().setWorldPosition({4, -2.9f, -6});
+  role().turnLeft(true);  // aiming away from it
   host::ObjRef alive(&chaser.object());
   steps(30);
   ASSERT_TRUE(alive);
