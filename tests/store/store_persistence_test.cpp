@@ -156,10 +156,17 @@ TEST_F(StorePersistence, LogIsCopiedBackWhileTheStoreStaysOpen) {
     sqlite3_close(db);
     return out;
   };
+  // The checkpoint copies the log back once it holds enough pages, so the file alone lags
+  // the latest value by less than that many writes (one page each), however the thread and
+  // the writes interleave.
+  auto fileCaughtUp = [&](int32_t value) {
+    auto seen = valueInFileAlone();
+    return seen && std::stoi(*seen) > value - host::WalCheckpointer::kPagesPerCheckpoint;
+  };
   auto waitForFileToShow = [&](int32_t value) {
-    for (int tries = 0; tries < 1000 && valueInFileAlone() != std::to_string(value); ++tries)
+    for (int tries = 0; tries < 1000 && !fileCaughtUp(value); ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return valueInFileAlone() == std::to_string(value);
+    return fileCaughtUp(value);
   };
 
   host::KeyValueStore store;
