@@ -104,12 +104,7 @@ void InputRouter::driveFromKeys(Engine& engine) {
   if (!js) return;
   StickAxes axes = keyAxes(held_[int(Direction::Left)], held_[int(Direction::Right)], held_[int(Direction::Up)],
                            held_[int(Direction::Down)]);
-  // Shown as if a thumb pushed the stick from its resting place.
-  js->base_x = kStickRestX;
-  js->base_y = kStickRestY;
-  js->knob_x = kStickRestX + axes.h * js->radius;
-  js->knob_y = kStickRestY - axes.v * js->radius;
-  js->drag(axes.h, axes.v);
+  js->dragFromRest(axes.h, axes.v, kStickRestX, kStickRestY);
 }
 
 void InputRouter::releaseAll(Engine& engine) {

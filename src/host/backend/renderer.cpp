@@ -159,12 +159,25 @@ void Renderer::fillCircle(float cx, float cy, float radius, Color c) {
 void Renderer::drawJoystick(const Joystick& stick) {
   float knob = stick.radius * kKnobFraction;
   if (stick.dragged()) {
-    fillCircle(stick.base_x, stick.base_y, stick.radius, kStickBase);
-    fillCircle(stick.knob_x, stick.knob_y, knob, kStickKnob);
+    drawStickPart(stick.base_sprite, stick.base_x, stick.base_y, stick.radius, kStickBase);
+    drawStickPart(stick.knob_sprite, stick.knob_x, stick.knob_y, knob, kStickKnob);
   } else if (stick.activated()) {
-    fillCircle(kStickRestX, kStickRestY, stick.radius, kStickHintBase);
-    fillCircle(kStickRestX, kStickRestY, knob, kStickHintKnob);
+    drawStickPart(stick.base_sprite, kStickRestX, kStickRestY, stick.radius, kStickHintBase);
+    drawStickPart(stick.knob_sprite, kStickRestX, kStickRestY, knob, kStickHintKnob);
   }
+}
+
+void Renderer::drawStickPart(const std::string& sprite, float x, float y, float radius, Color plain) {
+  if (sprite.empty()) {
+    fillCircle(x, y, radius, plain);
+    return;
+  }
+  Quad q;
+  q.cx = x;
+  q.cy = y;
+  q.w = q.h = radius * 2;
+  // The sprite keeps its own colours; the plain colour's alpha says how strongly it shows.
+  drawSprite(sprite, q, Color{255, 255, 255, static_cast<uint8_t>(std::min(255, plain.a * 2))}, 1);
 }
 
 }  // namespace host

@@ -50,6 +50,8 @@ class Renderer {
   void drawObject(SceneObject& obj, Vec3 camera);
   void drawLabel(SceneObject& obj, const Label& label, Vec3 camera);
   void drawJoystick(const Joystick& stick);
+  // One part of the stick: its sprite, or a plain circle when it has none.
+  void drawStickPart(const std::string& sprite, float x, float y, float radius, Color plain);
   void fillMesh(const ShapeMesh& mesh, Color c);
   void measureOutputScale();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/engine.h"
+#include "host/templates.h"
 
 namespace host {
 
@@ -31,6 +32,14 @@ void Joystick::drag(float h, float v) {
   v_ = std::clamp(v, -1.0f, 1.0f);
 }
 
+void Joystick::dragFromRest(float h, float v, float rest_x, float rest_y) {
+  base_x = rest_x;
+  base_y = rest_y;
+  knob_x = rest_x + h * radius;
+  knob_y = rest_y - v * radius;  // screen y grows downwards
+  drag(h, v);
+}
+
 void Joystick::release() {
   dragged_ = false;
   h_ = v_ = 0;
@@ -39,6 +48,14 @@ void Joystick::release() {
 void Joystick::describe(FieldVisitor& v) {
   v.field("radius", radius);
   v.field("dead_zone", dead_zone);
+  v.field("base_sprite", base_sprite);
+  v.field("knob_sprite", knob_sprite);
+}
+
+std::string Joystick::missingResource() const {
+  for (const std::string* s : {&base_sprite, &knob_sprite})
+    if (!s->empty() && !spriteResourceExists(*s)) return "sprite \"" + *s + "\"";
+  return {};
 }
 
 }  // namespace host

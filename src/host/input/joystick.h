@@ -1,6 +1,8 @@
 // The virtual joystick: dragged by touch or mouse in the lower left of the screen (it floats
 // to where the finger lands) or by the arrow keys and WASD. Axis values run from -1 to 1.
 #pragma once
+#include <string>
+
 #include "host/component.h"
 
 namespace host {
@@ -10,6 +12,8 @@ class Joystick : public Component {
   // Content fields.
   float radius = 110;      // pixels: a drag this far from the centre is a full axis value
   float dead_zone = 0.15f; // fraction of the radius that reads as 0
+  std::string base_sprite;  // drawn for the ring and the knob; plain circles when empty
+  std::string knob_sprite;
 
   // Game side.
   void setActivated(bool on);            // an inactive stick ignores input and reads as released
@@ -24,11 +28,14 @@ class Joystick : public Component {
 
   // Input side: the stick is held with these axis values, or let go.
   void drag(float h, float v);
+  // Held with these axis values as if a thumb pushed it from its resting place (keys, scripts).
+  void dragFromRest(float h, float v, float rest_x, float rest_y);
   void release();
   // Touch placement, for drawing: where the drag started and where the finger is (pixels).
   float base_x = 0, base_y = 0, knob_x = 0, knob_y = 0;
 
   void describe(FieldVisitor& v) override;
+  std::string missingResource() const override;
 
  private:
   bool activated_ = false;

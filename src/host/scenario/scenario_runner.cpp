@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "host/backend/backend.h"
+#include "host/backend/stick_axes.h"
 #include "host/bindings.h"
 #include "host/content_error.h"
 #include "host/engine.h"
@@ -26,7 +27,7 @@ int ScenarioRunner::fail(const ScriptCommand& cmd, int code, const std::string& 
 
 void ScenarioRunner::applyStick() {
   if (!stick_held_) return;
-  if (auto* js = findInScene<Joystick>()) js->drag(stick_x_, stick_y_);
+  if (auto* js = findInScene<Joystick>()) js->dragFromRest(stick_x_, stick_y_, kStickRestX, kStickRestY);
 }
 
 bool ScenarioRunner::frames(long count) {
