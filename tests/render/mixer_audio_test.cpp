@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -42,11 +45,16 @@ class MixerAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);  // never a real sound card in tests
-    tone_ = ::testing::TempDir() + "render_tone.wav";
+    // One file per process: the tests run side by side and must not rewrite each other's tone.
+    tone_ = ::testing::TempDir() + "render_tone_" + std::to_string(::getpid()) + ".wav";
     writeTone(tone_, 0.3f);
     std::string error;
     audio_ = MixerAudio::open([this](const std::string& clip) { return clip == "sounds/tone" ? tone_ : ""; }, error);
     ASSERT_TRUE(audio_) << error;
+  }
+  void TearDown() override {
+    audio_.reset();
+    std::remove(tone_.c_str());
   }
   std::string tone_;
   std::unique_ptr<MixerAudio> audio_;
@@ -98,6 +106,9 @@ TEST_F(MixerAudioTest, BusyChannelsRefuseThenFree) {
 TEST_F(MixerAudioTest, PauseHoldsSoundsWithoutEndingThem) {
   int music = audio_->play("as_bgm", "sounds/tone", true, 1);
   int effect = audio_->play("as_hit", "sounds/tone", true, 1);
+  // SDL_mixer marks a pause with the SDL tick count, so a pause in SDL's very first
+  // millisecond reads as none; a game never pauses that early.
+  SDL_Delay(3);
   audio_->pauseAll(true);
   EXPECT_EQ(Mix_Paused(-1), 2);
   EXPECT_TRUE(audio_->playing(music)) << "a held sound has not ended";
