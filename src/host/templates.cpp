@@ -352,6 +352,11 @@ std::string Templates::spriteFile(const std::string& path) const {
 bool Templates::spriteExists(const std::string& path) const { return !spriteFile(path).empty(); }
 
 bool spriteResourceExists(const std::string& path) { return Templates::instance().spriteExists(path); }
+std::string missingSprite(const std::string& sprite) {
+  if (!sprite.empty() && !spriteResourceExists(sprite)) return "sprite \"" + sprite + "\"";
+  return {};
+}
+
 bool assetFileExists(const std::string& relative) {
   return safeResourcePath(relative) && fileExists(g_assets + "/" + relative);
 }

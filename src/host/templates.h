@@ -42,6 +42,8 @@ class Templates {
 
 // Resource checks used by components' missingResource().
 bool spriteResourceExists(const std::string& path);
+// "sprite \"<path>\"" when a named sprite does not exist, else empty (no sprite is fine).
+std::string missingSprite(const std::string& sprite);
 bool assetFileExists(const std::string& relative);
 
 }  // namespace host

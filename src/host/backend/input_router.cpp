@@ -80,17 +80,16 @@ void InputRouter::pointerMoved(Engine& engine, int64_t pointer, float x, float y
 void InputRouter::pointerUp(Engine& engine, int64_t pointer) {
   if (pointer != stick_pointer_) return;
   stick_pointer_ = kNoPointer;
-  Joystick* js = stick(engine);
-  if (!js) return;
-  if (keysHeld())
-    driveFromKeys(engine);
-  else
-    js->release();
+  followKeys(engine);
 }
 
 void InputRouter::directionKey(Engine& engine, Direction d, bool down) {
   held_[static_cast<int>(d)] = down;
   if (stick_pointer_ != kNoPointer || engine.ads().showing()) return;  // a finger on the stick wins
+  followKeys(engine);
+}
+
+void InputRouter::followKeys(Engine& engine) {
   Joystick* js = stick(engine);
   if (!js) return;
   if (keysHeld())

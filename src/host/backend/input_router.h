@@ -36,6 +36,8 @@ class InputRouter {
   Joystick* stick(Engine& engine);
   bool keysHeld() const { return held_[0] || held_[1] || held_[2] || held_[3]; }
   void driveFromKeys(Engine& engine);
+  // The held direction keys drive the stick, or it is let go when none is held.
+  void followKeys(Engine& engine);
 
   static constexpr int64_t kNoPointer = INT64_MIN;
   int64_t stick_pointer_ = kNoPointer;  // the pointer dragging the stick

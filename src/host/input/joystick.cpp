@@ -53,9 +53,8 @@ void Joystick::describe(FieldVisitor& v) {
 }
 
 std::string Joystick::missingResource() const {
-  for (const std::string* s : {&base_sprite, &knob_sprite})
-    if (!s->empty() && !spriteResourceExists(*s)) return "sprite \"" + *s + "\"";
-  return {};
+  std::string missing = missingSprite(base_sprite);
+  return missing.empty() ? missingSprite(knob_sprite) : missing;
 }
 
 }  // namespace host

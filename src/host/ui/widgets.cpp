@@ -30,10 +30,7 @@ void Image::describe(FieldVisitor& v) {
   v.field("color", color);
 }
 
-std::string Image::missingResource() const {
-  if (!sprite.empty() && !spriteResourceExists(sprite)) return "sprite \"" + sprite + "\"";
-  return {};
-}
+std::string Image::missingResource() const { return missingSprite(sprite); }
 
 void SpriteRenderer::describe(FieldVisitor& v) {
   v.field("sprite", sprite);
@@ -41,10 +38,7 @@ void SpriteRenderer::describe(FieldVisitor& v) {
   v.field("color", color);
 }
 
-std::string SpriteRenderer::missingResource() const {
-  if (!sprite.empty() && !spriteResourceExists(sprite)) return "sprite \"" + sprite + "\"";
-  return {};
-}
+std::string SpriteRenderer::missingResource() const { return missingSprite(sprite); }
 
 void Button::describe(FieldVisitor& v) {
   v.field("handler", handler);
