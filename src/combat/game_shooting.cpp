@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "combat/bullet.h"
-#include "combat/spawn.h"
 #include "core/game.h"
 #include "core/sound.h"
+#include "host/engine.h"
 #include "host/physics/rigid_body.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr float kAnyDirectionLife = 0.7f;
 // Creates one bullet in the depth layer and gives it its single push.
 host::SceneObject& fireBullet(const char* template_path, host::Vec3 pos, float rotation, float lifetime, int type,
                               host::Vec3 push) {
-  host::SceneObject& obj = *spawnUnder(*Game::share()->sp_layer, template_path, pos, rotation);
+  host::SceneObject& obj = *host::engine().instantiateUnder(*Game::share()->sp_layer, template_path, pos, rotation);
   Bullet& bullet = *obj.getComponent<Bullet>();
   bullet.delay_bullet = lifetime;
   bullet.bullet_type = type;

@@ -18,8 +18,6 @@ void Game::dealLose() {
 
 void Game::btnMain(int index) {
   if (index != 2) return;
-  host::SceneObject* dialog = host::engine().instantiate("Pre/set_layer", {0, 0, 0});
-  dialog->setParent(other2_layer.get(), false);
-  dialog->setLocalPosition({0, 0, 0});
+  host::engine().instantiateUnder(*other2_layer, "Pre/set_layer", {0, 0, 0});
   host::clock().setTimeScale(0);
 }

@@ -5,24 +5,22 @@
 #include "enemies/enemy.h"
 #include "host/scene_object.h"
 
-namespace {
-Enemy& enemyAt(const host::ObjRef& root) { return *root->getComponent<Enemy>(); }
-}  // namespace
+Enemy& EnemySensor::enemy() const { return *sp_enemy->getComponent<Enemy>(); }
 
 void EnemyAtkWide::onAreaStay(host::SceneObject& other) {
   if (other.tag() != "wall") return;
-  Enemy& enemy = enemyAt(sp_enemy);
+  Enemy& enemy = this->enemy();
   enemy.can_atk = true;
   enemy.in_watch_wide = false;
   enemy.enemyAct(Enemy::kActStrike);
   enemy.atk_wall_x = other.worldPosition().x;
 }
 
-void EnemyAtkWide::onAreaExit(host::SceneObject& /*other*/) { enemyAt(sp_enemy).can_atk = false; }
+void EnemyAtkWide::onAreaExit(host::SceneObject& /*other*/) { enemy().can_atk = false; }
 
 void EnemyBody::onAreaStay(host::SceneObject& other) {
   if (other.tag() != "role") return;
-  Enemy& enemy = enemyAt(sp_enemy);
+  Enemy& enemy = this->enemy();
   if (!enemy.atk_ing || enemy.is_atk_role) return;
   enemy.is_atk_role = true;
   Game::share()->sp_role->getComponent<Role>()->beAttack(enemy.enemy_atk);
@@ -30,12 +28,12 @@ void EnemyBody::onAreaStay(host::SceneObject& other) {
 
 void EnemySeeWide::onAreaStay(host::SceneObject& other) {
   if (other.tag() != "role") return;
-  Enemy& enemy = enemyAt(sp_enemy);
+  Enemy& enemy = this->enemy();
   if (!enemy.atk_ing) enemy.in_watch_wide = true;
 }
 
 void EnemySeeWide::onAreaExit(host::SceneObject& other) {
-  if (other.tag() == "role") enemyAt(sp_enemy).in_watch_wide = false;
+  if (other.tag() == "role") enemy().in_watch_wide = false;
 }
 
 Enemy* EnemyHitRange::enemy() const {

@@ -6,33 +6,35 @@
 
 class Enemy;
 
-// Touching the wall: the enemy may strike it, and remembers where it stands.
-class EnemyAtkWide : public host::Component {
+// A sensor that steers its enemy: it keeps the back reference to the enemy's root.
+class EnemySensor : public host::Component {
  public:
   host::ObjRef sp_enemy;
 
+  void describe(host::FieldVisitor& v) override { v.binding("sp_enemy", sp_enemy); }
+
+ protected:
+  Enemy& enemy() const;
+};
+
+// Touching the wall: the enemy may strike it, and remembers where it stands.
+class EnemyAtkWide : public EnemySensor {
+ public:
   void onAreaStay(host::SceneObject& other) override;
   void onAreaExit(host::SceneObject& other) override;
-  void describe(host::FieldVisitor& v) override { v.binding("sp_enemy", sp_enemy); }
 };
 
 // The enemy's body: hits the gunner once per strike while the strike plays.
-class EnemyBody : public host::Component {
+class EnemyBody : public EnemySensor {
  public:
-  host::ObjRef sp_enemy;
-
   void onAreaStay(host::SceneObject& other) override;
-  void describe(host::FieldVisitor& v) override { v.binding("sp_enemy", sp_enemy); }
 };
 
 // Sight: while the gunner is inside, the enemy chases it.
-class EnemySeeWide : public host::Component {
+class EnemySeeWide : public EnemySensor {
  public:
-  host::ObjRef sp_enemy;
-
   void onAreaStay(host::SceneObject& other) override;
   void onAreaExit(host::SceneObject& other) override;
-  void describe(host::FieldVisitor& v) override { v.binding("sp_enemy", sp_enemy); }
 };
 
 // The hit box (tagged "enemy_hit_range"): leads bullets, mines and explosions to the enemy.

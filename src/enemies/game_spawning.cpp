@@ -2,7 +2,6 @@
 // screen edge on a random depth row; on every third day the next-to-last spawn is a boss.
 #include <string>
 
-#include "combat/spawn.h"
 #include "core/game.h"
 #include "enemies/enemy.h"
 #include "host/engine.h"
@@ -15,7 +14,7 @@ constexpr float kFarthestRow = 0.0f;
 bool isBossSpawn(int day, int spawned, int quota) { return day >= 1 && day % 3 == 0 && spawned == quota - 1; }
 
 Enemy& spawnEnemy(Game& game, const std::string& template_path, host::Vec3 pos, bool is_left) {
-  Enemy& enemy = *spawnUnder(*game.sp_layer, template_path, pos)->getComponent<Enemy>();
+  Enemy& enemy = *host::engine().instantiateUnder(*game.sp_layer, template_path, pos)->getComponent<Enemy>();
   enemy.initEnemy(is_left);
   return enemy;
 }

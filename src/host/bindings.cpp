@@ -17,12 +17,6 @@ Operations& Operations::instance() {
   return o;
 }
 
-bool Operations::known(const std::string& name) const {
-  for (auto& e : entries_)
-    if (e.name == name) return true;
-  return false;
-}
-
 bool Operations::call(const std::string& name, const std::vector<double>& args, std::string& error) const {
   error = "unknown operation \"" + name + "\"";
   for (auto& e : entries_) {

@@ -40,7 +40,6 @@ class Handlers {
       return true;
     };
   }
-  bool has(const std::string& name) const { return entries_.count(name) > 0; }
   // Whether the handler reads its index (buttons of one that does not all match a press).
   bool takesIndex(const std::string& name) const {
     auto it = takes_index_.find(name);
@@ -81,7 +80,6 @@ class Operations {
   }
   // Calls every matching operation whose class is present; error says why none ran.
   bool call(const std::string& name, const std::vector<double>& args, std::string& error) const;
-  bool known(const std::string& name) const;
 
  private:
   template <class A>

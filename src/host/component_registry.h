@@ -22,7 +22,6 @@ class ComponentRegistry {
     entries_[name] = {[] { return std::make_unique<T>(); }, game_type};
   }
   std::unique_ptr<Component> make(const std::string& name) const;  // null for unknown names
-  bool known(const std::string& name) const { return entries_.count(name) > 0; }
   bool isGameType(const std::string& name) const;
 
  private:

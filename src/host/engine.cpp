@@ -102,6 +102,13 @@ SceneObject* Engine::instantiate(const std::string& template_path, Vec3 pos, flo
   return obj;
 }
 
+SceneObject* Engine::instantiateUnder(SceneObject& parent, const std::string& template_path, Vec3 pos,
+                                      float rotation) {
+  SceneObject* obj = instantiate(template_path, pos, rotation);
+  obj->setParent(&parent, false);
+  return obj;
+}
+
 void Engine::bringToLife(SceneObject& top) {
   // Every component is attached (physics joins) before any onCreate runs, and every
   // onCreate before any onBegin, which waits for the next pass before a tick.
@@ -240,6 +247,17 @@ SceneObject* Engine::buttonAt(float x, float y) {
     if (auto* p = o->getComponent<Panel>(); p && p->block_input && hits(*o, p->size, x, y, camera_)) return nullptr;
   }
   return nullptr;
+}
+
+bool Engine::inputBlockedAt(float x, float y) {
+  if (!scene_) return false;
+  bool blocked = false;
+  scene_->forEachObject([&](SceneObject& o) {
+    if (blocked || o.destroyed() || !o.inScreenSpace() || !o.activeInHierarchy()) return;
+    Panel* p = o.getComponent<Panel>();
+    blocked = p && p->block_input && hits(o, p->size, x, y, camera_);
+  });
+  return blocked;
 }
 
 bool Engine::press(SceneObject& button) {

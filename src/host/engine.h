@@ -42,11 +42,17 @@ class Engine {
   // Creates an instance of the template at pos (no rotation unless given) as a top-level
   // object of the scene; its components' onCreate has run when this returns.
   SceneObject* instantiate(const std::string& template_path, Vec3 pos, float rotation = 0);
+  // Creating an object the game's way: an instance at pos (no rotation unless given) made a
+  // child of parent without keeping its world placement, so pos is its local position.
+  SceneObject* instantiateUnder(SceneObject& parent, const std::string& template_path, Vec3 pos,
+                                float rotation = 0);
 
   // One frame of real_dt real seconds.
   void runFrame(double real_dt);
   // The button under a screen point (logical pixels, origin top left), topmost first.
   SceneObject* buttonAt(float x, float y);
+  // Whether a modal panel (block_input) covers a screen point: a touch there is the panel's.
+  bool inputBlockedAt(float x, float y);
   // Presses a button as a tap would: runs its handler. False when it has no handler target.
   bool press(SceneObject& button);
   // Every active, visible button in the order they are drawn (last is topmost).
@@ -71,7 +77,6 @@ class Engine {
   std::string assetPath(const std::string& relative) const { return options_.assets_dir + "/" + relative; }
   Vec3 cameraCentre() const { return camera_; }
 
-  bool insideFrame() const { return inside_frame_; }
 
  private:
   // Attaches and creates every component in a new tree, and queues them for onBegin.

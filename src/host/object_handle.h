@@ -21,7 +21,6 @@ class ObjRef {
   SceneObject& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const ObjRef& o) const { return slot_ == o.slot_ && gen_ == o.gen_; }
-  bool empty() const { return slot_ == 0; }
 
  private:
   uint32_t slot_ = 0;  // 0 is the empty handle

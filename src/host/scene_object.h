@@ -94,8 +94,6 @@ class SceneObject {
   // Children go with their parent. A destroyed object gets no further ticks or callbacks.
   void destroy(float delay_seconds = 0);
   bool destroyed() const { return destroyed_; }
-  float destroyDelay() const { return destroy_delay_; }
-  bool destroyScheduled() const { return destroy_scheduled_; }
 
   // The template an instance was made from ("Pre/enemy0"); empty for scene content.
   const std::string& templatePath() const { return template_path_; }

@@ -1,37 +1,12 @@
 #include "host/backend/input_router.h"
 
-#include <cmath>
-
 #include "host/backend/ad_overlay.h"
 #include "host/backend/stick_axes.h"
 #include "host/bindings.h"
 #include "host/engine.h"
 #include "host/input/joystick.h"
-#include "host/ui/widgets.h"
 
 namespace host {
-
-namespace {
-
-// Whether a modal panel (block_input) covers the logical point: presses there belong to it.
-bool blockedAt(Engine& engine, float x, float y) {
-  Scene* scene = engine.scene();
-  if (!scene) return false;
-  Vec3 world = screenToWorld(x, y, engine.cameraCentre());
-  bool blocked = false;
-  scene->forEachObject([&](SceneObject& o) {
-    if (blocked || o.destroyed()) return;
-    Panel* panel = o.getComponent<Panel>();
-    if (!panel || !panel->block_input || panel->size.size() < 2 || !o.inScreenSpace() || !o.activeInHierarchy())
-      return;
-    Vec3 p = o.worldPosition(), s = o.worldScale();
-    blocked = std::fabs(world.x - p.x) <= std::fabs(panel->size[0] * s.x) / 2 &&
-              std::fabs(world.y - p.y) <= std::fabs(panel->size[1] * s.y) / 2;
-  });
-  return blocked;
-}
-
-}  // namespace
 
 bool InputRouter::inStickZone(float x, float y) {
   return x >= 0 && x < kLogicalWidth / 2.0f && y > kLogicalHeight / 3.0f && y <= kLogicalHeight;
@@ -57,7 +32,7 @@ void InputRouter::pointerDown(Engine& engine, int64_t pointer, float x, float y)
     return;
   }
   Joystick* js = stick(engine);
-  if (!js || !js->activated() || stick_pointer_ != kNoPointer || !inStickZone(x, y) || blockedAt(engine, x, y))
+  if (!js || !js->activated() || stick_pointer_ != kNoPointer || !inStickZone(x, y) || engine.inputBlockedAt(x, y))
     return;
   stick_pointer_ = pointer;
   base_ = {x, y};

@@ -5,11 +5,7 @@
 
 namespace host {
 
-void Area::onAttached() {
-  PhysicsWorld& world = engine().physics();
-  layer_index = checkedShapeLayer(*this, def, world);
-  world.add(this);
-}
+void Area::onAttached() { joinPhysics(*this, engine().physics()); }
 
 void Area::onDestroyed() {
   if (Engine* e = Engine::current()) e->physics().remove(this);

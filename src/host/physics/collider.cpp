@@ -5,11 +5,7 @@
 
 namespace host {
 
-void Collider::onAttached() {
-  PhysicsWorld& world = engine().physics();
-  layer_index = checkedShapeLayer(*this, def, world);
-  world.add(this);
-}
+void Collider::onAttached() { joinPhysics(*this, engine().physics()); }
 
 void Collider::onDestroyed() {
   if (Engine* e = Engine::current()) e->physics().remove(this);

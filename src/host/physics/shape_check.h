@@ -12,4 +12,11 @@ class PhysicsWorld;
 // ("<object path>: <component>: ...") when the shape cannot be used.
 int checkedShapeLayer(const Component& owner, const ShapeDef& def, const PhysicsWorld& world);
 
+// A trigger area or collider joins the running engine's physics world with its checked layer.
+template <class Shape>
+void joinPhysics(Shape& shape, PhysicsWorld& world) {
+  shape.layer_index = checkedShapeLayer(shape, shape.def, world);
+  world.add(&shape);
+}
+
 }  // namespace host

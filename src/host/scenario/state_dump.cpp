@@ -1,6 +1,8 @@
 #include "host/scenario/state_dump.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -20,19 +22,13 @@ namespace {
 
 // A float as the shortest decimal that reads back as the same float (0.02, not 0.0199999).
 json number(float f) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.9g", f);
-  for (int digits = 1; digits <= 9; ++digits) {
-    char shorter[32];
-    std::snprintf(shorter, sizeof shorter, "%.*g", digits, f);
-    if (std::strtof(shorter, nullptr) == f) {
-      std::snprintf(buf, sizeof buf, "%s", shorter);
-      break;
-    }
+  if (!std::isfinite(f)) return nullptr;
+  char text[32];
+  for (int digits = 1; digits <= 9; ++digits) {  // nine digits always read back exactly
+    std::snprintf(text, sizeof text, "%.*g", digits, f);
+    if (std::strtof(text, nullptr) == f) break;
   }
-  double d = std::strtod(buf, nullptr);
-  if (!std::isfinite(d)) return nullptr;
-  return d;
+  return std::strtod(text, nullptr);
 }
 
 json vec(Vec3 v) { return json::array({number(v.x), number(v.y), number(v.z)}); }
