@@ -165,7 +165,15 @@ void Engine::fixedStep() {
   forEachActiveComponent([](Component& c) { c.fixedTick(); });
   physics_->step(Clock::kFixedStep);
   deliverPhysicsEvents();
-  if (scene_) scene_->sweepDestroyed();
+  sweepDestroyed();
+}
+
+void Engine::sweepDestroyed() {
+  if (!scene_) return;
+  // An exit may destroy more objects; a few rounds settle any chain the game makes.
+  for (int round = 0; round < 4 && scene_->hasDestroyed() && physics_->endOverlapsOfDestroyed(); ++round)
+    deliverPhysicsEvents();
+  scene_->sweepDestroyed();
 }
 
 void Engine::deliverPhysicsEvents() {
@@ -205,7 +213,7 @@ void Engine::runFrame(double real_dt) {
       tweens_.advance(game_dt);
       scene_->tickDelayedDestroys(game_dt);
     }
-    if (scene_) scene_->sweepDestroyed();
+    sweepDestroyed();
   }
   inside_frame_ = false;
   applyPendingScene();

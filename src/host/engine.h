@@ -84,6 +84,8 @@ class Engine {
   void fixedStep();
   void runPendingBegins();
   void deliverPhysicsEvents();
+  // Frees the destroyed objects, after their areas' partners have heard them leave.
+  void sweepDestroyed();
   void applyPendingScene();
   template <class Fn>
   void forEachActiveComponent(Fn&& fn);

@@ -23,6 +23,7 @@ class Scene {
   // Destruction bookkeeping (called by SceneObject).
   void scheduleDelayedDestroy(SceneObject* obj);
   void noteDestroyed() { has_destroyed_ = true; }
+  bool hasDestroyed() const { return has_destroyed_; }
   // Counts scheduled destructions down by dt game seconds.
   void tickDelayedDestroys(float dt);
   // Frees every object marked destroyed, with its subtree.

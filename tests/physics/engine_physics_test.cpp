@@ -20,15 +20,20 @@ struct Journal : host::Component {
   }
   std::string label;
   float push = 0;
+  bool destroy_on_enter = false;  // like a mine that goes off at the first touch
   void describe(host::FieldVisitor& v) override {
     v.field("label", label);
     v.field("push", push);
+    v.field("destroy_on_enter", destroy_on_enter);
   }
   void fixedTick() override {
     lines().push_back("tick " + label);
     if (push != 0) object().getComponent<host::RigidBody>()->addForce({push, 0});
   }
-  void onAreaEnter(host::SceneObject& o) override { lines().push_back("enter " + label + " " + o.tag()); }
+  void onAreaEnter(host::SceneObject& o) override {
+    lines().push_back("enter " + label + " " + o.tag());
+    if (destroy_on_enter) object().destroy();
+  }
   void onAreaStay(host::SceneObject& o) override { lines().push_back("stay " + label + " " + o.tag()); }
   void onAreaExit(host::SceneObject& o) override { lines().push_back("exit " + label + " " + o.tag()); }
   void onBodyContact(host::SceneObject& o) override { lines().push_back("contact " + label + " " + o.tag()); }
@@ -74,6 +79,23 @@ TEST_F(EnginePhysics, WalkerReachesTheBarricadeStopsAndHearsEachStepAfterItsTick
     ASSERT_EQ(rest[i + 1], "tick reach") << i;
     ASSERT_EQ(rest[i + 2], "stay reach wall") << i;
   }
+}
+
+TEST_F(EnginePhysics, AnAreaDestroyedInItsOwnCallbackIsHeardLeavingAtOnce) {
+  engine->loadScene("Departure");
+  host::ObjRef wall(engine->scene()->find("barricade"));
+  for (int frame = 0; frame < 120 && wall; ++frame) engine->runFrame(1.0 / 60);
+  ASSERT_FALSE(wall) << "the wall went off at the first touch and was freed";
+
+  const auto& j = Journal::lines();
+  auto at = [&](const std::string& l) { return std::find(j.begin(), j.end(), l) - j.begin(); };
+  ASSERT_LT(at("enter wall Untagged"), static_cast<long>(j.size()));
+  EXPECT_EQ(std::count(j.begin(), j.end(), "exit reach wall"), 1) << "the survivor hears it leave, once";
+  EXPECT_GT(at("exit reach wall"), at("enter reach wall"));
+  // The exit belongs to the step that destroyed the wall: it comes before the next tick.
+  auto next_tick = std::find(j.begin() + at("enter wall Untagged"), j.end(), "tick enemy") - j.begin();
+  EXPECT_LT(at("exit reach wall"), next_tick);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "stay wall Untagged"), 0) << "the destroyed area hears nothing more";
 }
 
 TEST_F(EnginePhysics, BodyIsMadeWhereTheObjectIsAtItsFirstStep) {

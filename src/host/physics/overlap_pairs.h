@@ -41,6 +41,23 @@ class OverlapPairs {
   Noted note(uint32_t a, uint32_t b);
   // Ends the step: fills `gone` with the pairs of the previous step that were not noted again.
   void endStep(std::vector<std::pair<uint32_t, uint32_t>>& gone);
+  // Takes the pairs of the last step with a member for which is_gone is true out of the set
+  // (so the next step does not end them again) and fills `gone` with them.
+  template <class IsGone>
+  void dropPairsWith(IsGone is_gone, std::vector<std::pair<uint32_t, uint32_t>>& gone) {
+    gone.clear();
+    std::vector<uint64_t> kept;
+    previous_.forEach([&](uint64_t key) {
+      uint32_t a = static_cast<uint32_t>(key >> 32), b = static_cast<uint32_t>(key);
+      if (is_gone(a) || is_gone(b))
+        gone.push_back({a, b});
+      else
+        kept.push_back(key);
+    });
+    if (gone.empty()) return;
+    previous_.clear();
+    for (uint64_t key : kept) previous_.insert(key);
+  }
   void clear();
 
  private:

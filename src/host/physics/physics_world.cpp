@@ -49,6 +49,8 @@ std::vector<PhysicsEvent> PhysicsWorld::takeEvents() {
   return out;
 }
 
+bool PhysicsWorld::endOverlapsOfDestroyed() { return impl_->areas.endOverlapsOfDestroyed(impl_->events); }
+
 void PhysicsWorld::clear() {
   impl_->solids.clear();
   impl_->areas.clear();

@@ -50,6 +50,9 @@ class PhysicsWorld {
   void step(float dt);
   // Hands over the events of the steps since the last take; the engine delivers them.
   std::vector<PhysicsEvent> takeEvents();
+  // Before destroyed objects are freed: their areas' overlaps end now, with exits for the
+  // surviving partners naming them. Returns whether there are any such exits to deliver.
+  bool endOverlapsOfDestroyed();
 
   // Drops every body, area and collider (scene change).
   void clear();

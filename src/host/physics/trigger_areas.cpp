@@ -133,6 +133,22 @@ void TriggerAreas::testPair(uint32_t a, uint32_t b) {
   }
 }
 
+bool TriggerAreas::endOverlapsOfDestroyed(std::vector<PhysicsEvent>& events) {
+  auto destroyed = [&](uint32_t slot) {
+    const SceneObject* o = slots_[slot].object.get();
+    return !o || o->destroyed();
+  };
+  pairs_.dropPairsWith(destroyed, gone_);
+  events_ = &events;
+  size_t before = events.size();
+  for (auto [a, b] : gone_) {
+    if (!destroyed(a)) emit(PhysicsEvent::Kind::AreaExit, a, b);
+    if (!destroyed(b)) emit(PhysicsEvent::Kind::AreaExit, b, a);
+  }
+  events_ = nullptr;
+  return events.size() > before;
+}
+
 void TriggerAreas::emitExits() {
   pairs_.endStep(gone_);
   for (auto [a, b] : gone_) {

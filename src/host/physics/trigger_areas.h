@@ -27,6 +27,10 @@ class TriggerAreas {
   void relayer(const LayerTable& layers);
   // Places the live areas, finds the overlapping pairs and appends their events.
   void step(const LayerTable& layers, std::vector<PhysicsEvent>& events);
+  // Ends at once the overlaps of areas whose objects were destroyed since the last step, with
+  // exits for their surviving partners, while the destroyed objects still exist to be named.
+  // Returns whether any exit was appended.
+  bool endOverlapsOfDestroyed(std::vector<PhysicsEvent>& events);
   // Forgets every area and overlap without events.
   void clear();
 
