@@ -1,5 +1,5 @@
 // Nightwall: defend the shelter wall through the nights.
-#include "core/game_bindings.h"
+#include "core/register_game.h"
 #include "host/app/app.h"
 
 int main(int argc, char** argv) {

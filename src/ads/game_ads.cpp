@@ -2,15 +2,18 @@
 // videos with their events, and the rewards the videos pay.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/main_controller.h"
 #include "core/sound.h"
-#include "host/engine.h"
-
-// The shared rewarded video outlives the battle scene: a controller that goes without
-// releaseKorva (a direct scene load, the end of the process) must not leave its handlers behind.
-Game::~Game() { releaseKorva(); }
+#include "host/ads/ad_event.h"
+#include "host/ads/ad_services.h"
+#include "host/audio/audio_source.h"
+#include "host/base/log.h"
+#include "host/component_ref.h"
+#include "host/services.h"
+#include "host/store/key_value_store.h"
 
 void Game::initKorva() {
   host::primary_ads::initialize(Main::korva_id);

@@ -1,10 +1,13 @@
 #include "combat/bullet.h"
 
+#include <string>
+#include <vector>
+
 #include "combat/hit_angle.h"
 #include "core/game.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_sensors.h"
-#include "host/engine.h"
+#include "host/base/time.h"
 #include "host/scene_object.h"
 
 namespace {
@@ -35,7 +38,7 @@ void Bullet::fixedTick() {
 void Bullet::spinPicture() {
   bullet_angle += kSpinPerTick;
   if (bullet_angle >= 360) bullet_angle = 0;
-  object().childByName("sp_bullet")->setWorldRotation(bullet_angle);
+  object().part("sp_bullet").setWorldRotation(bullet_angle);
 }
 
 void Bullet::onAreaEnter(host::SceneObject& other) {

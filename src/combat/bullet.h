@@ -2,6 +2,7 @@
 // runs out; it strikes every enemy hit box it enters, and without piercing stops at the first.
 #pragma once
 #include "host/component.h"
+#include "host/fields.h"
 
 class Bullet : public host::Component {
  public:

@@ -1,5 +1,7 @@
 #include "combat/efx.h"
 
+#include <vector>
+
 #include "host/scene_object.h"
 
 void Efx::describe(host::FieldVisitor& v) {

@@ -5,6 +5,8 @@
 
 #include "host/anim/skeleton_player.h"
 #include "host/component.h"
+#include "host/component_ref.h"
+#include "host/fields.h"
 #include "host/object_handle.h"
 
 class Efx : public host::Component {

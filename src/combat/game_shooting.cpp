@@ -1,13 +1,18 @@
 // The gunner's shots: the attack to the facing side (single or double shot), a shot in any
 // direction, and the thrown-weapon volley that aims one shot at each enemy.
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "combat/bullet.h"
 #include "core/game.h"
 #include "core/sound.h"
-#include "host/engine.h"
+#include "host/math.h"
+#include "host/object_handle.h"
 #include "host/physics/rigid_body.h"
+#include "host/scene_object.h"
+#include "host/services.h"
 
 namespace {
 constexpr float kSidePush = 1200;
@@ -19,11 +24,11 @@ constexpr float kAnyDirectionLife = 0.7f;
 // Creates one bullet in the depth layer and gives it its single push.
 host::SceneObject& fireBullet(const char* template_path, host::Vec3 pos, float rotation, float lifetime, int type,
                               host::Vec3 push) {
-  host::SceneObject& obj = *host::engine().instantiateUnder(*Game::share()->sp_layer, template_path, pos, rotation);
-  Bullet& bullet = *obj.getComponent<Bullet>();
+  host::SceneObject& obj = *host::instantiateUnder(*Game::share()->sp_layer, template_path, pos, rotation);
+  Bullet& bullet = obj.require<Bullet>();
   bullet.delay_bullet = lifetime;
   bullet.bullet_type = type;
-  obj.getComponent<host::RigidBody>()->addForce(push);
+  obj.require<host::RigidBody>().addForce(push);
   return obj;
 }
 

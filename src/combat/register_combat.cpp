@@ -6,7 +6,7 @@
 #include "combat/sp_wall.h"
 #include "combat/up_txt.h"
 #include "core/game.h"
-#include "core/game_bindings.h"
+#include "core/register_game.h"
 #include "host/bindings.h"
 #include "host/component_registry.h"
 

@@ -1,6 +1,9 @@
 #include "combat/role.h"
 
+#include <vector>
+
 #include "core/game.h"
+#include "host/math.h"
 #include "host/scene_object.h"
 
 void Role::describe(host::FieldVisitor& v) {

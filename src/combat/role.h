@@ -5,9 +5,12 @@
 
 #include "host/anim/skeleton_player.h"
 #include "host/component.h"
+#include "host/component_ref.h"
+#include "host/fields.h"
 #include "host/input/joystick.h"
 #include "host/object_handle.h"
 #include "host/physics/rigid_body.h"
+#include "host/scene_object.h"
 
 class Role : public host::Component {
  public:

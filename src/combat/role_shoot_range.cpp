@@ -1,5 +1,7 @@
 #include "combat/role_shoot_range.h"
 
+#include <string>
+
 #include "core/game.h"
 #include "host/scene_object.h"
 

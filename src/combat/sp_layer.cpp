@@ -1,6 +1,9 @@
 #include "combat/sp_layer.h"
 
+#include <string>
+
 #include "core/game.h"
+#include "host/math.h"
 #include "host/scene_object.h"
 
 void SpLayer::fixedTick() {

@@ -2,6 +2,7 @@
 // so whoever stands lower is drawn in front; it also counts the enemies present.
 #pragma once
 #include "host/component.h"
+#include "host/fields.h"
 #include "host/object_handle.h"
 
 class SpLayer : public host::Component {

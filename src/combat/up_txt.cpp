@@ -1,7 +1,11 @@
 #include "combat/up_txt.h"
 
-#include "host/engine.h"
+#include <vector>
+
+#include "host/math.h"
 #include "host/scene_object.h"
+#include "host/services.h"
+#include "host/tween/tweens.h"
 
 namespace {
 constexpr float kRise = 0.3f;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "host/component.h"
+#include "host/component_ref.h"
+#include "host/fields.h"
 #include "host/object_handle.h"
 #include "host/ui/widgets.h"
 

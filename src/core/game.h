@@ -10,6 +10,7 @@
 #include "host/component.h"
 #include "host/input/joystick.h"
 #include "host/math.h"
+#include "host/component_ref.h"
 #include "host/object_handle.h"
 #include "host/ui/widgets.h"
 
@@ -105,12 +106,14 @@ class Game : public host::Component {
 
   // ---- The controller ----
   static Game* share() { return instance; }
-  ~Game() override;
+  ~Game() override;  // core/game_lifecycle.cpp
 
-  // Record and saved progress (core/game_record.cpp).
+  // Creation, begin with the saved progress, the night's set-up (core/game_lifecycle.cpp).
   void onCreate() override;
   void onBegin() override;
   void initRole(int index);
+
+  // The record as the scenario dump sees it (core/game_record.cpp).
   void describe(host::FieldVisitor& v) override;
   static void describeClassWide(host::FieldVisitor& v);
   void describeObject(host::FieldVisitor& v);
@@ -156,6 +159,8 @@ class Game : public host::Component {
 
   // Mines (combat/game_mines.cpp).
   void addZhaDan(int index, host::Vec3 pos);
+  // Lays the night's mines, one per sapper in the team.
+  void laySapperMines();
 
   // Shelter and team (shelter/).
   void openRoom();

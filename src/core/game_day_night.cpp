@@ -1,10 +1,19 @@
 // The day and night cycle: banners timed in real seconds while the game is paused, the
 // night's spawning, wall recovery and clear check in game seconds, bubbles and tutorials.
 #include <string>
+#include <vector>
 
+#include "core/day_state.h"
 #include "core/game.h"
 #include "core/ui_parts.h"
-#include "host/engine.h"
+#include "host/base/time.h"
+#include "host/component_ref.h"
+#include "host/object_handle.h"
+#include "host/scene_object.h"
+#include "host/services.h"
+#include "host/store/key_value_store.h"
+#include "host/ui/color.h"
+#include "host/ui/widgets.h"
 
 namespace {
 
@@ -17,7 +26,7 @@ void pauseGame() { host::clock().setTimeScale(0); }
 void resumeGame() { host::clock().setTimeScale(1); }
 
 void setSprite(const host::ObjRef& obj, const char* sprite) {
-  obj->getComponent<host::SpriteRenderer>()->setSprite(sprite);
+  obj->require<host::SpriteRenderer>().setSprite(sprite);
 }
 
 }  // namespace
@@ -33,16 +42,16 @@ void Game::dealDay(int index) {
     txt_day->setText(text);
     txt_day->setColor(colour);
   };
-  if (index == 10) {
-    day_state_index = 10;
+  if (index == day_state::kDayBanner) {
+    day_state_index = day_state::kDayBanner;
     showBanner("第" + day_number + "日 白天", kDayColour);
     setSprite(sp_room, "game/sp_room1");
     sp_jiantou->setActive(true);
     setSprite(sp_bg, "game/battle_bg0");
     img_enemy_num->setActive(false);
     img_rou_num->setActive(false);
-  } else if (index == 0) {
-    day_state_index = 0;
+  } else if (index == day_state::kNightBanner) {
+    day_state_index = day_state::kNightBanner;
     showBanner("第" + day_number + "日 黑夜", kNightColour);
     setSprite(sp_room, "game/sp_room0");
     sp_jiantou->setActive(false);
@@ -68,20 +77,20 @@ void endBossWarning(Game& game, float dt) {
 }
 
 void endNightBanner(Game& game, float dt) {
-  if (game.day_state_index != 0) return;
+  if (game.day_state_index != day_state::kNightBanner) return;
   game.counter_day += dt;
   if (game.counter_day < 2) return;
-  game.day_state_index = 1;
+  game.day_state_index = day_state::kNight;
   game.ui_day->setActive(false);
   resumeGame();
   game.dealTalk(0);
 }
 
 void endDayBanner(Game& game, float dt) {
-  if (game.day_state_index != 10) return;
+  if (game.day_state_index != day_state::kDayBanner) return;
   game.counter_day += dt;
   if (game.counter_day < 2) return;
-  game.day_state_index = 11;
+  game.day_state_index = day_state::kDay;
   game.ui_day->setActive(false);
   resumeGame();
   game.ui_teach->setActive(false);
@@ -144,7 +153,7 @@ void checkClear(Game& game, float step) {
   Game::in_clear_state = 0;
   Game::counter_clear = 0;
   game.btn_skill0->setActive(false);
-  game.day_state_index = 2;
+  game.day_state_index = day_state::kNightCleared;
   game.dealTalk(1);
 }
 
@@ -153,7 +162,7 @@ void checkClear(Game& game, float step) {
 void Game::fixedTick() {
   const float step = host::Clock::kFixedStep;
   fadeHitFlash(*this, step);
-  if (day_state_index != 1 || in_relive_state || in_dead_state) return;
+  if (day_state_index != day_state::kNight || in_relive_state || in_dead_state) return;
   recoverWall(*this, step);
   spawnEnemies(*this, step);
   checkClear(*this, step);
@@ -167,7 +176,7 @@ void Game::dealTalk(int index) {
 }
 
 void Game::btnTalkClose() {
-  if (day_state_index == 1) {
+  if (day_state_index == day_state::kNight) {
     ui_talk->setActive(false);
     resumeGame();
     if (game_teach1 != 0) {
@@ -181,11 +190,11 @@ void Game::btnTalkClose() {
       host::store().set("game_teach1", 1);
     }
   }
-  if (day_state_index == 2) {
+  if (day_state_index == day_state::kNightCleared) {
     ui_talk->setActive(false);
     game_day_num += 1;
     host::store().set("game_day_num", game_day_num);
-    dealDay(10);
+    dealDay(day_state::kDayBanner);
   }
 }
 

@@ -1,14 +1,14 @@
-// The game record: class-wide fields, the controller's creation and begin, the saved
-// progress it loads, and the values derived for each night.
+// The game record: the class-wide fields with their first values, and the record as the
+// scenario dump sees it, class-wide and per-object.
 #include <string>
+#include <vector>
 
-#include "combat/role.h"
 #include "core/game.h"
-#include "core/live_game.h"
-#include "core/main_controller.h"
-#include "core/sound.h"
-#include "core/ui_parts.h"
-#include "host/engine.h"
+#include "host/audio/audio_source.h"
+#include "host/component_ref.h"
+#include "host/fields.h"
+#include "host/input/joystick.h"
+#include "host/ui/widgets.h"
 
 Game* Game::instance = nullptr;
 
@@ -44,140 +44,6 @@ int Game::in_dead_index = 0;
 
 int Game::game_talk_index = 0;
 float Game::game_fire_angle = 0;
-
-namespace {
-
-// The object that carries the running controller; empty or gone outside the battle scene.
-host::ObjRef g_controller_object;
-
-void resetLevels() {
-  Game::level_baoji = 0;
-  Game::level_wudi = 0;
-  Game::level_du = 0;
-  Game::level_second_kill = 0;
-  Game::level_big_skill = 0;
-}
-
-// One mine per sapper, left or right of the gunner with equal chance and never within 2.4
-// units of the middle, somewhere on the enemy rows. The draws keep this order for seeded runs.
-void laySapperMines(Game& game) {
-  host::RandomSource& random = host::random();
-  for (int i = 0; i < Game::game_team_num[4]; ++i) {
-    float x = random.range(-5.5f, -2.4f);
-    if (random.rangeInt(0, 100) < 50) x = random.range(2.4f, 5.5f);
-    float y = random.range(-2.9f, 0.0f);
-    game.addZhaDan(i, {x, y, -1});
-  }
-}
-
-}  // namespace
-
-Game* liveGame() { return g_controller_object ? Game::share() : nullptr; }
-
-void Game::onCreate() {
-  instance = this;
-  g_controller_object = host::ObjRef(&object());
-
-  host::clock().setTargetFrameRate(60);
-  host::clock().setTimeScale(1);
-
-  Main::initClass();
-  initKorva();
-  host::secondary_ads::initialize(Main::velto_ads);
-
-  resetLevels();
-  gk_type = 0;
-  temp_add_enemy = 1;
-  is_warning = false;
-
-  for (host::ObjRef* part : {&sp_role, &ui_talk, &sp_jiantou, &ui_day, &ui_boss_warn, &img_enemy_num, &img_rou_num})
-    (*part)->setActive(false);
-
-  is_win = false;
-  can_game_sao = false;
-  relive_count = 0;
-  role_wudi_state = false;
-  role_wudi_time = 0;
-  game_talk_index = 0;
-  in_dead_state = false;
-  in_relive_state = false;
-  in_dead_index = 0;
-  role_can_shoot = false;
-  counter_enemy_add = 0;
-  counter_recover = 0;
-
-  host::clock().setTimeScale(1);
-  joysk->setAxisSpeeds(4, 4);
-
-  for (host::ObjRef* panel : {&img_be_hit, &ui_hud, &ui_teach, &ui_end_win, &ui_end_lose, &ui_room})
-    (*panel)->setActive(false);
-  img_enemy_num->setActive(true);
-
-  game_enemy_num = 0;
-  boss_index = 0;
-  in_clear_state = 0;
-  lastTime = host::clock().realSinceStart();
-}
-
-void Game::onBegin() {
-  host::KeyValueStore& store = host::store();
-  game_day_num = store.get("game_day_num", 0);
-  total_rou = store.get("total_rou", 0);
-  total_base_hp = store.get("total_base_hp", 200);
-  total_base_max_hp = store.get("total_base_max_hp", 200);
-  first_game = store.get("first_game", 0);
-  for (int i = 0; i < 5; ++i) game_team_num[i] = store.get("game_team_num" + std::to_string(i), 0);
-  game_weapon_level = store.get("game_weapon_level", 0);
-  game_weapon_open[0] = store.get("game_weapon_open0", 0);
-  game_weapon_open[1] = store.get("game_weapon_open1", 0);
-  game_teach0 = store.get("game_teach0", 0);
-  game_teach1 = store.get("game_teach1", 0);
-
-  joysk->setActivated(true);
-
-  in_dead_state = false;
-  gk_type = 0;
-  boss_index = 0;
-
-  sp_role->setActive(true);
-  ui_layer->setActive(true);
-  for (host::ObjRef* panel : {&ui_room_xiu, &ui_room_sao, &ui_room_search, &ui_room_wp, &ui_team})
-    (*panel)->setActive(false);
-
-  initRole(0);
-  dealDay(10);
-  refrushBaseHp();
-  refrushEnemyNum();
-  refrushRouNum();
-  playSound(as_fight);
-}
-
-void Game::initRole(int index) {
-  total_base_max_hp = (getTeam_value(0) * 200) / 100 + 200;
-  game_role_shoot_atk = game_weapon_level * 10 + 20;
-  game_kill_num = 0;
-  game_enemy_add_num = 0;
-  game_enemy_max_num = game_day_num * 5 + 5;
-  resetLevels();
-  role_can_anqi = false;
-
-  sp_role->setWorldPosition({0, -1, -1});
-  Role* role = sp_role->getComponent<Role>();
-  role->initRole();
-  role->turnLeft(false);
-
-  in_skill_state = false;
-  skill_use_num = game_team_num[3];
-  btn_role->setActive(false);
-  btn_skill0->setActive(false);
-  if (index != 1) return;
-
-  if (skill_use_num >= 1) {
-    btn_skill0->setActive(true);
-    childLabel(btn_skill0, "txt").setText("x" + std::to_string(skill_use_num));
-  }
-  laySapperMines(*this);
-}
 
 void Game::describe(host::FieldVisitor& v) {
   describeClassWide(v);
@@ -215,47 +81,47 @@ void Game::describeClassWide(host::FieldVisitor& v) {
 }
 
 void Game::describeObject(host::FieldVisitor& v) {
-  v.binding("other2_layer", other2_layer);
-  v.binding("ui_room", ui_room);
-  v.binding("sp_room", sp_room);
-  v.binding("sp_bg", sp_bg);
-  v.binding("btn_role", btn_role);
-  v.binding("btn_skill0", btn_skill0);
-  v.binding("img_enemy_num", img_enemy_num);
-  v.binding("img_rou_num", img_rou_num);
-  v.binding("img_hp", img_hp);
-  v.binding("txt_day", txt_day);
-  v.binding("txt_rou", txt_rou);
-  v.binding("txt_enemy", txt_enemy);
-  v.binding("txt_hp", txt_hp);
-  v.binding("joysk", joysk);
-  v.binding("sp_role", sp_role);
-  v.binding("sp_layer", sp_layer);
-  v.binding("ui_teach", ui_teach);
-  v.binding("ui_talk", ui_talk);
-  v.binding("ui_day", ui_day);
-  v.binding("ui_team", ui_team);
-  v.binding("ui_boss_warn", ui_boss_warn);
-  v.binding("sp_jiantou", sp_jiantou);
-  v.binding("ui_end_lose", ui_end_lose);
-  v.binding("ui_layer", ui_layer);
-  v.binding("ui_room_xiu", ui_room_xiu);
-  v.binding("ui_room_sao", ui_room_sao);
-  v.binding("ui_room_search", ui_room_search);
-  v.binding("ui_room_wp", ui_room_wp);
-  v.binding("img_be_hit", img_be_hit);
-  v.binding("as_room", as_room);
-  v.binding("as_fight", as_fight);
-  v.binding("as_dead", as_dead);
-  v.binding("as_shoot", as_shoot);
-  v.binding("as_bomb", as_bomb);
-  v.binding("as_fly", as_fly);
-  v.binding("main_camera", main_camera);
-  v.binding("main_canvas", main_canvas);
-  v.binding("other_layer", other_layer);
-  v.binding("map_layer", map_layer);
-  v.binding("ui_hud", ui_hud);
-  v.binding("ui_end_win", ui_end_win);
+  v.requiredBinding("other2_layer", other2_layer);
+  v.requiredBinding("ui_room", ui_room);
+  v.requiredBinding("sp_room", sp_room);
+  v.requiredBinding("sp_bg", sp_bg);
+  v.requiredBinding("btn_role", btn_role);
+  v.requiredBinding("btn_skill0", btn_skill0);
+  v.requiredBinding("img_enemy_num", img_enemy_num);
+  v.requiredBinding("img_rou_num", img_rou_num);
+  v.requiredBinding("img_hp", img_hp);
+  v.requiredBinding("txt_day", txt_day);
+  v.requiredBinding("txt_rou", txt_rou);
+  v.requiredBinding("txt_enemy", txt_enemy);
+  v.requiredBinding("txt_hp", txt_hp);
+  v.requiredBinding("joysk", joysk);
+  v.requiredBinding("sp_role", sp_role);
+  v.requiredBinding("sp_layer", sp_layer);
+  v.requiredBinding("ui_teach", ui_teach);
+  v.requiredBinding("ui_talk", ui_talk);
+  v.requiredBinding("ui_day", ui_day);
+  v.requiredBinding("ui_team", ui_team);
+  v.requiredBinding("ui_boss_warn", ui_boss_warn);
+  v.requiredBinding("sp_jiantou", sp_jiantou);
+  v.requiredBinding("ui_end_lose", ui_end_lose);
+  v.requiredBinding("ui_layer", ui_layer);
+  v.requiredBinding("ui_room_xiu", ui_room_xiu);
+  v.requiredBinding("ui_room_sao", ui_room_sao);
+  v.requiredBinding("ui_room_search", ui_room_search);
+  v.requiredBinding("ui_room_wp", ui_room_wp);
+  v.requiredBinding("img_be_hit", img_be_hit);
+  v.requiredBinding("as_room", as_room);
+  v.requiredBinding("as_fight", as_fight);
+  v.requiredBinding("as_dead", as_dead);
+  v.requiredBinding("as_shoot", as_shoot);
+  v.requiredBinding("as_bomb", as_bomb);
+  v.requiredBinding("as_fly", as_fly);
+  v.requiredBinding("main_camera", main_camera);
+  v.requiredBinding("main_canvas", main_canvas);
+  v.requiredBinding("other_layer", other_layer);
+  v.requiredBinding("map_layer", map_layer);
+  v.requiredBinding("ui_hud", ui_hud);
+  v.requiredBinding("ui_end_win", ui_end_win);
 
   v.field("day_state_index", day_state_index);
   v.field("counter_day", counter_day);

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/game.h"
-#include "host/engine.h"
+#include "host/component_ref.h"
+#include "host/services.h"
+#include "host/store/key_value_store.h"
+#include "host/ui/widgets.h"
 
 void Game::addBaseHp(int t_hp) {
   total_base_hp += t_hp;

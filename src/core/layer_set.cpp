@@ -1,10 +1,20 @@
 #include "core/layer_set.h"
 
+#include <memory>
+
+#include "core/day_state.h"
 #include "core/game.h"
 #include "core/main_controller.h"
 #include "core/sound.h"
 #include "core/ui_parts.h"
-#include "host/engine.h"
+#include "host/audio/audio_source.h"
+#include "host/base/time.h"
+#include "host/component_ref.h"
+#include "host/object_handle.h"
+#include "host/scene_object.h"
+#include "host/services.h"
+#include "host/store/key_value_store.h"
+#include "host/ui/widgets.h"
 
 void LayerSet::onBegin() { dealSet(); }
 
@@ -26,7 +36,7 @@ void LayerSet::btnPress(int index) {
       Main::is_sound = 1;
       host::store().set("is_sound", 1);
       // By day the battle music plays, in every other phase the shelter music.
-      playSound(game->day_state_index == 11 ? game->as_fight : game->as_room);
+      playSound(game->day_state_index == day_state::kDay ? game->as_fight : game->as_room);
     }
     dealSet();
   }

@@ -4,6 +4,11 @@
 #pragma once
 
 class Game;
+namespace host {
+class SceneObject;
+}
 
 // The controller of the running battle scene, or null when there is none.
 Game* liveGame();
+// Called by the controller as it is created: its object is the one to watch.
+void trackLiveGame(host::SceneObject& controller_object);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/component.h"
+#include "host/fields.h"
 
 class Main : public host::Component {
  public:
@@ -14,8 +15,8 @@ class Main : public host::Component {
   // Defeats since the last interstitial.
   static int chaping_num;
 
-  // Reads the ad identifiers once per process from assets/config/ads.json; a missing or
-  // unreadable file keeps the built-in test identifiers.
+  // Reads the ad identifiers once per process from assets/config/ads.json; a missing file
+  // or an empty identifier keeps the built-in test value, a malformed file is a content fault.
   static void initClass();
 
   void onCreate() override;

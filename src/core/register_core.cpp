@@ -1,5 +1,5 @@
 #include "core/game.h"
-#include "core/game_bindings.h"
+#include "core/register_game.h"
 #include "core/layer_set.h"
 #include "core/live_game.h"
 #include "core/main_controller.h"

@@ -1,4 +1,4 @@
-#include "core/game_bindings.h"
+#include "core/register_game.h"
 
 void registerGame() {
   static bool done = false;

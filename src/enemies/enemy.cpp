@@ -1,8 +1,12 @@
 #include "enemies/enemy.h"
 
 #include "core/game.h"
-#include "host/engine.h"
+#include "host/base/random.h"
+#include "host/base/time.h"
+#include "host/math.h"
 #include "host/scene_object.h"
+#include "host/services.h"
+#include "host/tween/tweens.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "host/anim/skeleton_player.h"
 #include "host/component.h"
+#include "host/component_ref.h"
+#include "host/fields.h"
 #include "host/object_handle.h"
 #include "host/physics/rigid_body.h"
 

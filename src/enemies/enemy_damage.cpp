@@ -1,12 +1,19 @@
 // The receiving side of every harm done to an enemy: hits, the flinch window, burning and
 // the short dying phase that ends with the kill being counted.
 #include <cassert>
+#include <memory>
 
 #include "core/game.h"
 #include "core/sound.h"
 #include "enemies/enemy.h"
-#include "host/engine.h"
+#include "host/base/random.h"
+#include "host/base/time.h"
+#include "host/component_ref.h"
+#include "host/math.h"
+#include "host/object_handle.h"
+#include "host/physics/rigid_body.h"
 #include "host/scene_object.h"
+#include "host/services.h"
 
 namespace {
 constexpr int kCriticalChance[] = {0, 30, 100};  // percent, by level_baoji

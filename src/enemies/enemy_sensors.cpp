@@ -1,8 +1,12 @@
 #include "enemies/enemy_sensors.h"
 
+#include <string>
+#include <vector>
+
 #include "combat/role.h"
 #include "core/game.h"
 #include "enemies/enemy.h"
+#include "host/math.h"
 #include "host/scene_object.h"
 
 Enemy& EnemySensor::enemy() const { return *sp_enemy->getComponent<Enemy>(); }
@@ -23,7 +27,7 @@ void EnemyBody::onAreaStay(host::SceneObject& other) {
   Enemy& enemy = this->enemy();
   if (!enemy.atk_ing || enemy.is_atk_role) return;
   enemy.is_atk_role = true;
-  Game::share()->sp_role->getComponent<Role>()->beAttack(enemy.enemy_atk);
+  Game::share()->sp_role->require<Role>().beAttack(enemy.enemy_atk);
 }
 
 void EnemySeeWide::onAreaStay(host::SceneObject& other) {

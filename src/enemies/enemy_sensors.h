@@ -2,6 +2,7 @@
 // strike), sight (the gunner) and the passive hit box that the gunner's weapons look for.
 #pragma once
 #include "host/component.h"
+#include "host/fields.h"
 #include "host/object_handle.h"
 
 class Enemy;

@@ -1,10 +1,16 @@
 // The night's spawner: one enemy per call, its kind allowed by the day number, from a random
 // screen edge on a random depth row; on every third day the next-to-last spawn is a boss.
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "enemies/enemy.h"
-#include "host/engine.h"
+#include "host/base/random.h"
+#include "host/base/screen.h"
+#include "host/math.h"
+#include "host/object_handle.h"
+#include "host/scene_object.h"
+#include "host/services.h"
 
 namespace {
 constexpr int kHighestKind = 5;
@@ -14,7 +20,7 @@ constexpr float kFarthestRow = 0.0f;
 bool isBossSpawn(int day, int spawned, int quota) { return day >= 1 && day % 3 == 0 && spawned == quota - 1; }
 
 Enemy& spawnEnemy(Game& game, const std::string& template_path, host::Vec3 pos, bool is_left) {
-  Enemy& enemy = *host::engine().instantiateUnder(*game.sp_layer, template_path, pos)->getComponent<Enemy>();
+  Enemy& enemy = host::instantiateUnder(*game.sp_layer, template_path, pos)->require<Enemy>();
   enemy.initEnemy(is_left);
   return enemy;
 }

@@ -1,5 +1,5 @@
 #include "core/game.h"
-#include "core/game_bindings.h"
+#include "core/register_game.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_sensors.h"
 #include "host/bindings.h"

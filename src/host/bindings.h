@@ -129,7 +129,8 @@ struct RecordDumps {
 
 }  // namespace host
 
-#include "host/engine.h"
+#include "host/scene.h"
+#include "host/services.h"
 
 namespace host {
 template <class T>

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "host/component.h"
 
@@ -20,9 +22,12 @@ class ComponentRegistry {
   template <class T>
   void add(const std::string& name, bool game_type) {
     entries_[name] = {[] { return std::make_unique<T>(); }, game_type};
+    names_[std::type_index(typeid(T))] = name;
   }
   std::unique_ptr<Component> make(const std::string& name) const;  // null for unknown names
   bool isGameType(const std::string& name) const;
+  // The content name of a registered component type ("Label"), for messages.
+  std::string nameOf(const std::type_info& type) const;
 
  private:
   ComponentRegistry();
@@ -31,6 +36,7 @@ class ComponentRegistry {
     bool game_type = false;
   };
   std::map<std::string, Entry> entries_;
+  std::map<std::type_index, std::string> names_;
 };
 
 // Registers the host's own component types (called by the registry on first use).

@@ -6,7 +6,7 @@
 #include "host/anim/skeleton_player.h"
 #include "host/backend/backend.h"
 #include "host/bindings.h"
-#include "host/core/silent_audio.h"
+#include "host/base/silent_audio.h"
 #include "host/templates.h"
 #include "host/ui/widgets.h"
 
@@ -27,6 +27,16 @@ Engine& engine() {
   return *g_engine;
 }
 Scene* currentScene() { return g_engine ? g_engine->scene() : nullptr; }
+Clock& clock() { return engine().clock(); }
+RandomSource& random() { return engine().random(); }
+DebugLog& debugLog() { return engine().log(); }
+KeyValueStore& store() { return engine().store(); }
+Tweens& tweens() { return engine().tweens(); }
+ScreenSize& screen() { return engine().screen(); }
+void loadScene(const std::string& name) { engine().loadScene(name); }
+SceneObject* instantiateUnder(SceneObject& parent, const std::string& template_path, Vec3 pos, float rotation) {
+  return engine().instantiateUnder(parent, template_path, pos, rotation);
+}
 
 Engine::Engine(Options options) : options_(std::move(options)), random_(options_.seed) {
   assert(!g_engine && "one engine at a time");

@@ -9,13 +9,14 @@
 
 #include "host/ads/ad_network.h"
 #include "host/audio/audio_source.h"
-#include "host/core/log.h"
-#include "host/core/random.h"
-#include "host/core/screen.h"
-#include "host/core/time.h"
+#include "host/base/log.h"
+#include "host/base/random.h"
+#include "host/base/screen.h"
+#include "host/base/time.h"
 #include "host/math.h"
 #include "host/physics/physics_world.h"
 #include "host/scene.h"
+#include "host/services.h"
 #include "host/store/key_value_store.h"
 #include "host/tween/tweens.h"
 
@@ -109,14 +110,7 @@ class Engine {
   bool inside_frame_ = false;
 };
 
-// Shortcuts to the current engine's services, for the game code.
+// The running engine, for the host itself (the game reaches it through host/services.h).
 Engine& engine();
-Scene* currentScene();
-inline Clock& clock() { return engine().clock(); }
-inline RandomSource& random() { return engine().random(); }
-inline DebugLog& debugLog() { return engine().log(); }
-inline KeyValueStore& store() { return engine().store(); }
-inline Tweens& tweens() { return engine().tweens(); }
-inline ScreenSize& screen() { return engine().screen(); }
 
 }  // namespace host

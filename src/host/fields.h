@@ -4,9 +4,19 @@
 #include <string>
 #include <vector>
 
+#include <typeinfo>
+
 #include "host/object_handle.h"
 
 namespace host {
+
+// What a binding asks of the content: a component of the bound type on the object it names
+// (for a Ref<Label>), and whether the content may leave it out.
+struct BindingNeed {
+  bool (*has)(const SceneObject& object) = nullptr;  // null: any object will do
+  const std::type_info* type = nullptr;
+  bool required = false;
+};
 
 class FieldVisitor {
  public:
@@ -21,9 +31,22 @@ class FieldVisitor {
   virtual void field(const char* name, std::vector<std::string>& value) = 0;
   // A reference to a scene object, written in content as a path (see the content guide).
   virtual void binding(const char* name, ObjRef& value) = 0;
-  template <class T>
-  void binding(const char* name, Ref<T>& value) {
-    binding(name, value.handle());
+  // A reference to an object that must carry a component of one type (a Ref<Label>).
+  virtual void binding(const char* name, ObjRef& value, const BindingNeed& need) {
+    (void)need;
+    binding(name, value);
+  }
+  template <class R>
+  auto binding(const char* name, R& component_ref) -> decltype(component_ref.handle(), void()) {
+    binding(name, component_ref.handle(), R::need());
+  }
+  // A binding the content must set (a controller's scene bindings): leaving it out is a fault.
+  void requiredBinding(const char* name, ObjRef& value) { binding(name, value, BindingNeed{nullptr, nullptr, true}); }
+  template <class R>
+  auto requiredBinding(const char* name, R& component_ref) -> decltype(component_ref.handle(), void()) {
+    BindingNeed need = R::need();
+    need.required = true;
+    binding(name, component_ref.handle(), need);
   }
 };
 

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "host/anim/skeleton_player.h"
 #include "host/audio/audio_source.h"
 #include "host/component_registry.h"

@@ -1,5 +1,5 @@
 // Handles to scene objects that can tell when the object is gone (index + generation),
-// so a bullet or a sensor never touches a destroyed enemy.
+// so a bullet or a sensor never touches a destroyed enemy. Component handles: component_ref.h.
 #pragma once
 #include <cassert>
 #include <cstdint>
@@ -25,27 +25,6 @@ class ObjRef {
  private:
   uint32_t slot_ = 0;  // 0 is the empty handle
   uint32_t gen_ = 0;
-};
-
-// A handle to the component of type T on a scene object (looked up on use).
-template <class T>
-class Ref {
- public:
-  Ref() = default;
-  Ref(ObjRef obj) : obj_(obj) {}
-  T* get() const;
-  T* operator->() const {
-    T* c = get();
-    assert(c && "component is missing or its object is gone");
-    return c;
-  }
-  explicit operator bool() const { return get() != nullptr; }
-  ObjRef& handle() { return obj_; }
-  const ObjRef& handle() const { return obj_; }
-  SceneObject* object() const { return obj_.get(); }
-
- private:
-  ObjRef obj_;
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // A loaded scene: an invisible root whose children are the scene's top-level objects.
 // Marked objects are swept at the end of the tick; delayed destructions count game time.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>

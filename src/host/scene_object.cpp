@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
+#include "host/component_registry.h"
+#include "host/content_error.h"
+#include "host/object_handle.h"
 #include "host/scene.h"
+#include "host/templates.h"
 
 namespace host {
 
@@ -231,6 +237,15 @@ void SceneObject::markDestroyedTree() {
   destroyed_ = true;
   for (auto& c : children_) c->markDestroyedTree();
   if (Scene* s = scene()) s->noteDestroyed();
+}
+
+SceneObject& SceneObject::part(const std::string& path) const {
+  if (SceneObject* found = find(path)) return *found;
+  throw ContentError(contentFileOf(*this) + ": " + this->path() + " has no part \"" + path + "\"");
+}
+
+void SceneObject::missingComponent(const std::type_info& type) const {
+  throw ContentError(contentFileOf(*this) + ": " + path() + " has no " + ComponentRegistry::instance().nameOf(type));
 }
 
 std::string SceneObject::path() const {

@@ -1,8 +1,11 @@
 // A scene object: name, tag, active flag, transform, children and components.
 // Objects own their children; a destroyed object is swept at the end of the tick.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "host/component.h"
@@ -43,6 +46,9 @@ class SceneObject {
   SceneObject* child(int index) const;
   SceneObject* childByName(const std::string& name) const;
   SceneObject* find(const std::string& path) const;
+  // A part the game looks up by name ("txt" under a banner): the content must provide it, so
+  // a missing one is a content fault (ContentError naming the content file and the object).
+  SceneObject& part(const std::string& path) const;
   const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
   // Moves this object under new_parent (last child). keep_world keeps its world placement;
   // otherwise its local position, scale and rotation stay as they are.
@@ -83,6 +89,12 @@ class SceneObject {
       if (T* t = o->getComponent<T>()) return t;
     return nullptr;
   }
+  // A component the content must have put on this object; a missing one is a content fault.
+  template <class T>
+  T& require() const {
+    if (T* t = getComponent<T>()) return *t;
+    missingComponent(typeid(T));
+  }
   Component* add(std::unique_ptr<Component> c, const std::string& type_name);
   template <class T>
   T* addComponent(const std::string& type_name) {
@@ -118,6 +130,7 @@ class SceneObject {
     float rot = 0;
     Vec3 scale{1, 1, 1};
   };
+  [[noreturn]] void missingComponent(const std::type_info& type) const;
   Frame parentFrame() const;
   Frame worldFrame() const;
 
@@ -143,11 +156,5 @@ class SceneObject {
 void setScreenFrame(Vec3 camera_centre, float units_per_pixel);
 Vec3 screenFrameCentre();
 float screenFrameUnitsPerPixel();
-
-template <class T>
-T* Ref<T>::get() const {
-  SceneObject* o = obj_.get();
-  return o ? o->getComponent<T>() : nullptr;
-}
 
 }  // namespace host

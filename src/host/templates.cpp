@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "host/component_registry.h"
+#include "host/scene.h"
+#include "host/services.h"
 
 namespace host {
 
@@ -45,6 +47,7 @@ class SetVisitor : public FieldVisitor {
     ObjRef* slot;
     std::string path;
     std::string field;
+    BindingNeed need;
   };
   SetVisitor(const json& obj, std::string where) : obj_(obj), where_(std::move(where)) {}
 
@@ -108,12 +111,8 @@ class SetVisitor : public FieldVisitor {
       }
     }
   }
-  void binding(const char* name, ObjRef& v) override {
-    if (const json* j = take(name)) {
-      if (!j->is_string()) fail(name, "an object path", *j);
-      bindings.push_back({&v, j->get<std::string>(), name});
-    }
-  }
+  void binding(const char* name, ObjRef& v) override { takeBinding(name, v, BindingNeed{}); }
+  void binding(const char* name, ObjRef& v, const BindingNeed& need) override { takeBinding(name, v, need); }
 
   // After describe(): every key must have been a field.
   void checkAllUsed() const {
@@ -122,8 +121,19 @@ class SetVisitor : public FieldVisitor {
         throw ContentError(where_ + ": unknown field \"" + it.key() + "\"");
   }
   std::vector<PendingBinding> bindings;
+  // Bindings the content must set but left out.
+  std::vector<std::string> unset_bindings;
 
  private:
+  void takeBinding(const char* name, ObjRef& v, const BindingNeed& need) {
+    const json* j = take(name);
+    if (!j) {
+      if (need.required) unset_bindings.push_back(name);
+      return;
+    }
+    if (!j->is_string()) fail(name, "an object path", *j);
+    bindings.push_back({&v, j->get<std::string>(), name, need});
+  }
   const json* take(const char* name) {
     if (std::string(name) == "type") return nullptr;  // the key names the component itself
     auto it = obj_.find(name);
@@ -140,12 +150,30 @@ class SetVisitor : public FieldVisitor {
   std::set<std::string> used_;
 };
 
+json parseContentFile(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw ContentError(file + ": cannot be read (missing file?)");
+  try {
+    return json::parse(in);
+  } catch (const json::parse_error& e) {
+    throw ContentError(file + ": malformed JSON: " + e.what());
+  }
+}
+
 struct Binding {
   ObjRef* slot;
   std::string path;
   ObjRef owner;
   std::string where;
+  BindingNeed need;
 };
+
+// Points a binding at its target, which must carry the component the binding is typed with.
+void bind(const Binding& b, SceneObject& target) {
+  if (b.need.has && !b.need.has(target))
+    throw ContentError(b.where + ": \"" + b.path + "\" has no " + ComponentRegistry::instance().nameOf(*b.need.type));
+  *b.slot = ObjRef(&target);
+}
 
 std::vector<float> readVec(const json& node, const char* key, std::vector<float> def, const std::string& where) {
   auto it = node.find(key);
@@ -167,15 +195,6 @@ struct Templates::Impl {
   std::vector<Binding> scene_bindings;  // "~/..." paths, resolved against the scene root
   std::vector<std::string> building;  // template paths being built, to catch loops
 
-  json parseFile(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file + ": cannot be read (missing file?)");
-    try {
-      return json::parse(in);
-    } catch (const json::parse_error& e) {
-      throw ContentError(file + ": malformed JSON: " + e.what());
-    }
-  }
 
   std::unique_ptr<SceneObject> buildNode(const json& node, const std::string& file, const std::string& where,
                                          std::vector<Binding>& bindings, Templates& self) {
@@ -238,7 +257,9 @@ struct Templates::Impl {
         comp->describe(setter);
         setter.checkAllUsed();
         for (auto& b : setter.bindings)
-          bindings.push_back({b.slot, b.path, ObjRef(obj.get()), cwhere + ": field \"" + b.field + "\""});
+          bindings.push_back({b.slot, b.path, ObjRef(obj.get()), cwhere + ": field \"" + b.field + "\"", b.need});
+        if (!setter.unset_bindings.empty())
+          throw ContentError(cwhere + ": binding \"" + setter.unset_bindings.front() + "\" is not set");
         std::string missing = comp->missingResource();
         if (!missing.empty()) throw ContentError(cwhere + ": missing resource " + missing);
       }
@@ -264,7 +285,7 @@ struct Templates::Impl {
       else
         target = owner ? owner->find(b.path) : nullptr;
       if (!target) throw ContentError(b.where + ": no object at \"" + b.path + "\"");
-      *b.slot = ObjRef(target);
+      bind(b, *target);
     }
   }
 };
@@ -288,7 +309,7 @@ const json& Templates::templateDocument(const std::string& path) {
   if (!safeResourcePath(path)) throw ContentError("template \"" + path + "\": not a valid resource path");
   std::string file = g_assets + "/" + path + ".json";
   if (!fileExists(file)) throw ContentError("template \"" + path + "\": no file " + file);
-  return impl_->docs.emplace(path, impl_->parseFile(file)).first->second;
+  return impl_->docs.emplace(path, parseContentFile(file)).first->second;
 }
 
 std::unique_ptr<SceneObject> Templates::buildTemplate(const std::string& path) {
@@ -312,7 +333,7 @@ void Templates::buildScene(const std::string& name, SceneObject& root, float& ca
   if (!safeResourcePath(name)) throw ContentError("scene \"" + name + "\": not a valid scene name");
   std::string file = g_assets + "/scenes/" + name + ".json";
   if (!fileExists(file)) throw ContentError("scene \"" + name + "\": no file " + file);
-  json doc = impl_->parseFile(file);
+  json doc = parseContentFile(file);
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
     throw ContentError(file + ": a scene needs an \"objects\" array");
   camera_x = 0;
@@ -337,7 +358,7 @@ void Templates::resolveSceneBindings(SceneObject& scene_root) {
   for (auto& b : pending) {
     SceneObject* target = scene_root.find(b.path.substr(2));
     if (!target) throw ContentError(b.where + ": no object at \"" + b.path + "\" in the scene");
-    *b.slot = ObjRef(target);
+    bind(b, *target);
   }
 }
 
@@ -355,6 +376,27 @@ bool spriteResourceExists(const std::string& path) { return Templates::instance(
 std::string missingSprite(const std::string& sprite) {
   if (!sprite.empty() && !spriteResourceExists(sprite)) return "sprite \"" + sprite + "\"";
   return {};
+}
+
+std::map<std::string, std::string> loadTextSettings(const std::string& resource_path) {
+  std::map<std::string, std::string> settings;
+  if (!assetFileExists(resource_path)) return settings;
+  const std::string file = g_assets + "/" + resource_path;
+  json doc = parseContentFile(file);
+  if (!doc.is_object()) throw ContentError(file + ": must be a JSON object of texts, not " + jsonTypeName(doc));
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    if (!it->is_string())
+      throw ContentError(file + ": \"" + it.key() + "\" must be a text, not " + jsonTypeName(*it) + " " + it->dump());
+    settings[it.key()] = it->get<std::string>();
+  }
+  return settings;
+}
+
+std::string contentFileOf(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->parent())
+    if (!o->templatePath().empty()) return g_assets + "/" + o->templatePath() + ".json";
+  const Scene* scene = object.scene();
+  return scene ? g_assets + "/scenes/" + scene->name() + ".json" : std::string("(no scene)");
 }
 
 bool assetFileExists(const std::string& relative) {

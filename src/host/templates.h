@@ -45,5 +45,8 @@ bool spriteResourceExists(const std::string& path);
 // "sprite \"<path>\"" when a named sprite does not exist, else empty (no sprite is fine).
 std::string missingSprite(const std::string& sprite);
 bool assetFileExists(const std::string& relative);
+// The content file an object comes from: the template it or its nearest parent was made
+// from, else its scene's file. For messages about content faults.
+std::string contentFileOf(const SceneObject& object);
 
 }  // namespace host

@@ -1,15 +1,23 @@
 // The shelter's door and its room menu: the gunner touching the shelter by day opens the
 // interface; the leave button starts the next night.
+#include <initializer_list>
 #include <string>
 
+#include "core/day_state.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "core/ui_parts.h"
-#include "host/engine.h"
+#include "host/audio/audio_source.h"
+#include "host/base/log.h"
+#include "host/component_ref.h"
+#include "host/object_handle.h"
+#include "host/scene_object.h"
+#include "host/services.h"
+#include "host/store/key_value_store.h"
 
 void Game::openRoom() {
   host::debugLog().write("day_state_index = " + std::to_string(day_state_index));
-  if (day_state_index != 11) return;
+  if (day_state_index != day_state::kDay) return;
   btn_role->setActive(true);
   ui_room->setActive(true);
   for (const char* button : {"btn_xiu", "btn_lvup", "btn_search", "btn_dasao"}) setChildActive(ui_room, button, true);
@@ -36,7 +44,7 @@ void Game::btnRoom(int index) {
       game_kill_num = 0;
       game_enemy_add_num = 0;
       initRole(1);
-      dealDay(0);
+      dealDay(day_state::kNightBanner);
       as_room->stop();
       playSound(as_fight);
       break;

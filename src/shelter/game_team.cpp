@@ -1,4 +1,6 @@
 // The bonuses of the player's team, one value per member type.
+#include <vector>
+
 #include "core/game.h"
 
 int Game::getTeam_value(int index) {

@@ -1,6 +1,6 @@
 // The battlefield's bodies as tuned in the content: how far the shots fly, what bounds the
 // gunner's walk and the shelter's door it walks into.
-#include "battle_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // picture, piercing, the push angle they give, and the thrown-weapon volley.
 #include <cmath>
 
-#include "battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "combat/bullet.h"
 #include "enemies/enemy_sensors.h"
 #include "host/physics/rigid_body.h"

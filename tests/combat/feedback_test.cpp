@@ -1,5 +1,5 @@
 // Floating numbers, one-shot effects and the depth order of the battlefield.
-#include "battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "combat/efx.h"
 #include "combat/sp_layer.h"
 #include "combat/up_txt.h"

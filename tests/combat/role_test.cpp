@@ -1,6 +1,6 @@
 // The gunner: walking and facing with the stick, the automatic attack when the stick is let
 // go, the weapon read at every attack, and the shelter door.
-#include "battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "combat/bullet.h"
 
 namespace {

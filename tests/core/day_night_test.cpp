@@ -1,6 +1,6 @@
 // The day and night cycle: banners in real seconds while game time stands still, the
 // night's timers in game seconds, the clear delay, bubbles, tutorials and the day count.
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 #include "host/ui/widgets.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The defeat panel's layout: one revive per visit to the battle scene.
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 
 TEST_F(CoreTest, DefeatPanelOffersTheReviveOnlyWhileNoneWasUsed) {
   struct Case {

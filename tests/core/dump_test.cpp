@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/main_controller.h"
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 #include "host/bindings.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "combat/role.h"
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 #include "host/ui/widgets.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // starts by the phase of the day, and the time scale after the dialog closes.
 #include "core/layer_set.h"
 #include "core/main_controller.h"
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 #include "host/bindings.h"
 #include "host/ui/widgets.h"
 

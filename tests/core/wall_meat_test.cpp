@@ -1,6 +1,6 @@
 // The wall's hit points and the meat: clamping, saving at once, the displays and the defeat
 // that every change leaving the wall at 0 starts.
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 #include "host/ui/widgets.h"
 
 namespace {

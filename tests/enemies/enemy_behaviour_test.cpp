@@ -2,7 +2,7 @@
 // wall, and strikes that nothing interrupts.
 #include <cmath>
 
-#include "../combat/battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "enemies/enemy_sensors.h"
 
 namespace {

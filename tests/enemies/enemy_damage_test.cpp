@@ -2,7 +2,7 @@
 // flinches, burning, and dying for a moment before the kill is counted once.
 #include <cmath>
 
-#include "../combat/battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "enemies/enemy_sensors.h"
 #include "host/ui/widgets.h"
 

@@ -1,5 +1,5 @@
 // The enemy's trigger areas turning what they touch into the flags the enemy acts on.
-#include "../combat/battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "enemies/enemy_sensors.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // What an enemy is given when it is spawned: facing and scale, and the speed, hit points and
 // attack of its kind on the day, or the boss values.
-#include "../combat/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // and the exact order of the random draws that lets a seed replay a night.
 #include <set>
 
-#include "../combat/battle_fixture.h"
-#include "host/core/random.h"
+#include "support/battle_fixture.h"
+#include "host/base/random.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // How the enemies' bodies are tuned: from the screen edge to the wall in 5 to 10 s of game
 // time, whatever the kind and wherever its walking force falls in the kind's range.
-#include "../combat/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "host/ads/ad_event.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace host {
 

@@ -1,7 +1,10 @@
 #include "host/ads/ad_network.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
+#include "host/ads/ad_event.h"
 #include "host/ads/ad_services.h"
 
 namespace host {

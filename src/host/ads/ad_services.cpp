@@ -1,5 +1,8 @@
 #include "host/ads/ad_services.h"
 
+#include <utility>
+
+#include "host/ads/ad_network.h"
 #include "host/engine.h"
 
 namespace host {

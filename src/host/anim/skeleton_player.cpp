@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <type_traits>
 
+#include "host/anim/affine2.h"
 #include "host/anim/skeleton_pose.h"
 #include "host/content_error.h"
 #include "host/scene_object.h"

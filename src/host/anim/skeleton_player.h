@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/anim/skeleton_data.h"
 #include "host/component.h"
+#include "host/fields.h"
 
 namespace host {
 

@@ -1,6 +1,10 @@
 #include "host/anim/skeleton_pose.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace host {
 

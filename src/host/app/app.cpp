@@ -1,10 +1,17 @@
 #include "host/app/app.h"
 
 #include <chrono>
+#include <cstdint>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "host/backend/backend.h"
 #include "host/backend/headless_backend.h"
 #include "host/backend/sdl_backend.h"
 #include "host/content_error.h"
@@ -81,6 +88,7 @@ int run(const CommandLine& cl) {
   options.save_dir = cl.save_dir.empty() ? defaultSaveDir() : cl.save_dir;
   options.seed = cl.seed ? *cl.seed : clockSeed();
   options.verbose = cl.verbose;
+  options.assets_dir = cl.assets_dir;
   Engine engine(options);
 
   if (cl.headless) {

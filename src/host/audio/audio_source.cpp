@@ -1,6 +1,7 @@
 #include "host/audio/audio_source.h"
 
 #include "host/engine.h"
+#include "host/scene_object.h"
 #include "host/templates.h"
 
 namespace host {

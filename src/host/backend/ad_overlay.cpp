@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
+#include "host/ads/ad_network.h"
 #include "host/backend/renderer.h"
 #include "host/backend/screen_mapping.h"
+#include "host/backend/text_cache.h"
+#include "host/base/time.h"
 #include "host/engine.h"
+#include "host/ui/color.h"
 
 namespace host {
 

@@ -1,10 +1,16 @@
 #include "host/backend/draw_list.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "host/anim/skeleton_player.h"
+#include "host/component.h"
 #include "host/input/joystick.h"
+#include "host/math.h"
 #include "host/scene.h"
+#include "host/scene_object.h"
 #include "host/ui/widgets.h"
 
 namespace host {

@@ -2,9 +2,11 @@
 // shown, but a screenshot draws the frame with the same renderer on a software surface.
 #pragma once
 #include <memory>
+#include <string>
 
+#include "host/audio/audio_source.h"
 #include "host/backend/backend.h"
-#include "host/core/silent_audio.h"
+#include "host/base/silent_audio.h"
 
 namespace host {
 

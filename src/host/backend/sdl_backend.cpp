@@ -10,7 +10,7 @@
 #include "host/backend/renderer.h"
 #include "host/backend/screen_mapping.h"
 #include "host/backend/sdl_audio.h"
-#include "host/core/silent_audio.h"
+#include "host/base/silent_audio.h"
 #include "host/engine.h"
 #include "host/templates.h"
 

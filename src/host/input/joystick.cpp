@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/base/time.h"
 #include "host/engine.h"
 #include "host/templates.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/component.h"
+#include "host/fields.h"
 
 namespace host {
 

@@ -1,6 +1,7 @@
 #include "host/physics/area.h"
 
 #include "host/engine.h"
+#include "host/physics/physics_world.h"
 #include "host/physics/shape_check.h"
 
 namespace host {

@@ -2,6 +2,7 @@
 // and onAreaExit to the components of its own object, naming the other area's object.
 #pragma once
 #include "host/component.h"
+#include "host/fields.h"
 #include "host/physics/shape.h"
 
 namespace host {

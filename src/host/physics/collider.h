@@ -2,6 +2,7 @@
 // on layers that meet collide; a touching pair reports onBodyContact once when contact begins.
 #pragma once
 #include "host/component.h"
+#include "host/fields.h"
 #include "host/physics/shape.h"
 
 class b2Fixture;

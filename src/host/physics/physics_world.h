@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/object_handle.h"
@@ -59,6 +60,7 @@ class PhysicsWorld {
 
  private:
   struct Impl;
+
   std::unique_ptr<Impl> impl_;
 };
 

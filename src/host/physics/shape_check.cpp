@@ -1,5 +1,8 @@
 #include "host/physics/shape_check.h"
 
+#include <string>
+#include <vector>
+
 #include "host/component.h"
 #include "host/content_error.h"
 #include "host/physics/physics_world.h"

@@ -8,6 +8,7 @@
 #include "host/physics/layer_table.h"
 #include "host/physics/physics_world.h"
 #include "host/physics/world_shape.h"
+#include "host/scene_object.h"
 
 class b2Body;
 class b2World;

@@ -1,6 +1,10 @@
 #include "host/physics/trigger_areas.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "host/physics/area.h"
+#include "host/physics/shape.h"
 #include "host/scene_object.h"
 
 namespace host {

@@ -2,7 +2,9 @@
 // live area is placed, pairs are looked for only between meeting layers, and enter, stay and
 // exit events are collected for both areas of each pair.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 

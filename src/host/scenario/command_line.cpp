@@ -1,6 +1,8 @@
 #include "host/scenario/command_line.h"
 
 #include <cstdlib>
+#include <errno.h>
+#include <memory>
 
 namespace host {
 
@@ -22,13 +24,13 @@ bool parseUnsigned(const std::string& text, uint64_t& out) {
 
 std::string usageText() {
   return "usage: nightwall [--headless] [--script FILE | --script -] [--save-dir DIR] [--seed N]\n"
-         "                 [--autoplay] [--nights N] [--scene NAME] [--verbose] [--help]\n"
+         "                 [--scene NAME] [--assets DIR] [--verbose] [--help]\n"
          "  --headless      no window and no audio device; frames advance 1/60 s each\n"
          "  --script FILE   run a scenario script (- reads standard input), then exit\n"
          "  --save-dir DIR  where the saved progress lives (default $XDG_DATA_HOME/nightwall)\n"
          "  --seed N        seed of the game's random source (default: from the clock)\n"
-         "  --autoplay      the built-in bot plays; --nights N stops it after N nights\n"
          "  --scene NAME    start in scene NAME instead of the title scene\n"
+         "  --assets DIR    play the content in DIR instead of the game's own assets\n"
          "  --verbose       echo the debug log on standard error\n";
 }
 
@@ -81,6 +83,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       const std::string* v = value("a scene name");
       if (!v) return std::nullopt;
       cl.scene = *v;
+    } else if (a == "--assets") {
+      const std::string* v = value("a directory");
+      if (!v) return std::nullopt;
+      cl.assets_dir = *v;
     } else if (a == "--verbose") {
       cl.verbose = true;
     } else if (a == "--help" || a == "-h") {

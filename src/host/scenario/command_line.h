@@ -16,6 +16,7 @@ struct CommandLine {
   bool autoplay = false;
   int nights = 0;          // 0: no limit
   std::string scene;       // start in this scene instead of the title ("Testbed")
+  std::string assets_dir;  // empty: the game's own assets
   bool verbose = false;
   bool help = false;
 };

@@ -1,11 +1,13 @@
 #include "host/store/key_value_store.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <iostream>
+#include <sqlite3.h>
+#include <system_error>
+#include <utility>
 #include <vector>
 
+#include "host/base/log.h"
 #include "host/engine.h"
 #include "host/store/save_check.h"
 #include "host/store/save_quarantine.h"

@@ -1,8 +1,8 @@
 #include "host/store/save_check.h"
 
-#include <sqlite3.h>
-
 #include <limits>
+#include <sqlite3.h>
+#include <utility>
 
 #include "host/store/save_schema.h"
 #include "host/store/sqlite_connection.h"

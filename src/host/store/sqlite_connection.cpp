@@ -1,5 +1,6 @@
 #include "host/store/sqlite_connection.h"
 
+#include <cstddef>
 #include <sqlite3.h>
 
 namespace host {

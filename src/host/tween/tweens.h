@@ -33,6 +33,7 @@ class Tweens {
 
  private:
   struct Impl;
+
   std::unique_ptr<Impl> impl_;
 };
 

@@ -1,5 +1,8 @@
 #include "host/ui/widgets.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "host/templates.h"
 
 namespace host {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/component.h"
+#include "host/fields.h"
 #include "host/ui/color.h"
 
 namespace host {

@@ -1,7 +1,7 @@
 // The controller's hold on the shared rewarded video: attached while its scene lives, and
 // the music that resumes when a video closes.
 #include "core/main_controller.h"
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "host/core/random.h"
+#include "host/base/random.h"
 
 TEST(RandomSource, RangesHoldTheirBounds) {
   host::RandomSource r(42);

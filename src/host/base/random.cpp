@@ -1,4 +1,4 @@
-#include "host/core/random.h"
+#include "host/base/random.h"
 
 namespace host {
 

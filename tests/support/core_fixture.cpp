@@ -1,8 +1,8 @@
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 
 #include <unistd.h>
 
-#include "core/game_bindings.h"
+#include "core/register_game.h"
 #include "host/ui/widgets.h"
 
 void CoreTest::SetUp() {

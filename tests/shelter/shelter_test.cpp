@@ -1,5 +1,5 @@
 // The shelter's door and the team's bonus values.
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 
 TEST_F(CoreTest, ShelterOpensOnlyByDayAndLogsEveryTouch) {
   Game& g = startGame();

@@ -1,7 +1,7 @@
 // The program's command line and the scenario runner's exit codes, on the real binary.
 #include <gtest/gtest.h>
 
-#include "../support/nightwall_process.h"
+#include "support/nightwall_process.h"
 
 using test_support::runNightwall;
 using test_support::runScript;

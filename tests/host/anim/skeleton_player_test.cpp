@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "anim_assets.h"
+#include "support/anim_assets.h"
 #include "host/anim/skeleton_player.h"
 #include "host/scene_object.h"
 

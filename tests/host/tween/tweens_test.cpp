@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "anim_assets.h"
+#include "support/anim_assets.h"
 #include "host/engine.h"
 #include "host/scene_object.h"
 #include "host/tween/tweens.h"

@@ -9,7 +9,7 @@
 
 #include "combat/role.h"
 #include "core/game.h"
-#include "core/game_bindings.h"
+#include "core/register_game.h"
 #include "core/main_controller.h"
 #include "enemies/enemy.h"
 #include "host/engine.h"

@@ -35,7 +35,9 @@ TEST(TriggerGrid, OffersEveryOverlapExactlyOnce) {
     grid.query(queries[q], [&](uint32_t i) { ++offered[i]; });
     for (auto [i, times] : offered) ASSERT_EQ(times, 1) << "query " << q << " box " << i;
     for (uint32_t i = 0; i < filed.size(); ++i)
-      if (host::overlaps(queries[q], filed[i])) ASSERT_EQ(offered.count(i), 1u) << "query " << q << " missed box " << i;
+      if (host::overlaps(queries[q], filed[i])) {
+        ASSERT_EQ(offered.count(i), 1u) << "query " << q << " missed box " << i;
+      }
   }
 }
 

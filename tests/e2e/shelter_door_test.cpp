@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "../support/nightwall_process.h"
+#include "support/nightwall_process.h"
 
 using test_support::runScript;
 using test_support::TempDir;

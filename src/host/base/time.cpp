@@ -1,4 +1,4 @@
-#include "host/core/time.h"
+#include "host/base/time.h"
 
 #include <algorithm>
 

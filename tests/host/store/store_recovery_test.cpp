@@ -93,7 +93,9 @@ TEST_F(StoreRecovery, UnusableFilesAreMovedAsideUntouched) {
       ASSERT_EQ(moved.size(), 1u);
       EXPECT_TRUE(std::regex_match(moved[0], moved_name)) << moved[0];
       EXPECT_NE(note.find(moved[0]), std::string::npos) << note;
-      if (!is_dir) EXPECT_EQ(readBytes(moved[0]), before);
+      if (!is_dir) {
+        EXPECT_EQ(readBytes(moved[0]), before);
+      }
     }
     expectFreshStoreWorks(dir_);
   }

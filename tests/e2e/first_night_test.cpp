@@ -6,7 +6,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "../support/nightwall_process.h"
+#include "support/nightwall_process.h"
 
 using nlohmann::json;
 
