@@ -10,6 +10,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
 )
+# How long to wait for another apt or dpkg process (an update on a freshly booted machine)
+# to let go of the package lock, in seconds.
+LOCK_WAIT=300
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -17,6 +20,36 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+
+# Runs an apt-get command; while another process holds the package lock, says so and tries
+# again every few seconds, up to LOCK_WAIT seconds.
+apt_get() {
+  local waited=0 log
+  log="$(mktemp)"
+  while true; do
+    if "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=0 "$@" >"$log" 2>&1; then
+      rm -f "$log"
+      return 0
+    fi
+    if ! grep -qE "Could not get lock|Unable to lock|is another process using it" "$log"; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    if [ "$waited" -ge "$LOCK_WAIT" ]; then
+      echo "error: another apt or dpkg process has held the package lock for ${LOCK_WAIT} s; try again when it is done" >&2
+      rm -f "$log"
+      return 1
+    fi
+    if [ "$waited" -eq 0 ]; then
+      echo "Waiting for another apt or dpkg process to let go of the package lock (up to ${LOCK_WAIT} s)..."
+    elif [ $((waited % 30)) -eq 0 ]; then
+      echo "  still waiting for the package lock (${waited} s)"
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
@@ -29,14 +62,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
-  "${SUDO[@]}" apt-get update -qq
-  "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The everyday build (./run and ./test): optimised, with debug information and the code's
+# own checks (assert) left on, so a programming error stops at once instead of misbehaving.
 BUILD="$ROOT/build"
 if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIGHTWALL_ASSERTS=ON >/dev/null
 fi
 # Ninja shows progress while it works and one line when there is nothing to do.
 cmake --build "$BUILD" -- -j"$(nproc)"

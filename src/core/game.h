@@ -1,5 +1,6 @@
 // The battle scene's one controller and its game record: the day and night state, the
 // night's counters, the wall and the meat, the team, the weapons and the ad bookkeeping.
+// The pinyin names (rou, baoji, chaping, ...) are explained in docs/glossary.md.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+// The probe component: records every lifecycle call it gets, for the host's lifecycle tests.
 #include "probe.h"
 
 #include "host/component_registry.h"

@@ -2,20 +2,35 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 
+#include "host/component_ref.h"
+#include "host/component_registry.h"
 #include "host/engine.h"
 #include "host/templates.h"
+#include "host/ui/widgets.h"
 #include "probe.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A component whose bindings content must get right: one it must set, one typed as a label.
+struct Wired : host::Component {
+  host::ObjRef anchor;
+  host::Ref<host::Label> caption;
+  void describe(host::FieldVisitor& v) override {
+    v.requiredBinding("anchor", anchor);
+    v.binding("caption", caption);
+  }
+};
+
 struct BadContent : ::testing::Test {
   BadContent() {
     Probe::registerType();
+    host::ComponentRegistry::instance().add<Wired>("Wired", false);
     dir = fs::temp_directory_path() / ("nightwall-content-" + std::to_string(::getpid()));
     fs::create_directories(dir / "Pre");
     fs::create_directories(dir / "scenes");
@@ -57,6 +72,11 @@ TEST_F(BadContent, EachFaultIsNamedWithItsFileAndPlace) {
       {"noname", R"({"tag": "x"})", {"noname.json", "has no name"}},
       {"loop", R"({"name": "x", "children": [{"template": "Pre/loop"}]})", {"Pre/loop", "contains itself"}},
       {"nested_missing", R"({"name": "x", "children": [{"template": "Pre/absent"}]})", {"Pre/absent", "no file"}},
+      {"unset", R"({"name": "x", "components": [{"type": "Wired"}]})",
+       {"unset.json", "components[0] (Wired)", "binding \"anchor\" is not set"}},
+      {"notalabel", R"({"name": "x", "children": [{"name": "plain"}],
+                      "components": [{"type": "Wired", "anchor": "plain", "caption": "plain"}]})",
+       {"notalabel.json", "field \"caption\"", "\"plain\" has no Label"}},
   };
   for (const Case& c : cases) {
     write(c.name, c.text);
@@ -89,3 +109,27 @@ TEST_F(BadContent, AMissingSceneIsNamed) {
 }
 
 }  // namespace
+
+TEST_F(BadContent, PartsAndComponentsTheCodeLooksForAreNamedWhenMissing) {
+  write("panel", R"({"name": "panel", "children": [{"name": "title"}]})");
+  host::SceneObject* panel = engine->instantiate("Pre/panel", {0, 0, 0});
+  EXPECT_EQ(&panel->part("title"), panel->find("title"));
+  struct Case {
+    const char* what;
+    std::function<void()> look;
+    const char* message_has;
+  };
+  const Case cases[] = {
+      {"a missing part", [&] { panel->part("txt"); }, "panel has no part \"txt\""},
+      {"a missing component", [&] { panel->part("title").require<host::Label>(); }, "panel/title has no Label"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.look();
+      ADD_FAILURE() << c.what << " was found";
+    } catch (const host::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("Pre/panel.json"), std::string::npos) << c.what << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message_has), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+}

@@ -1,3 +1,4 @@
+// A real engine on the game's scenes for the game's tests: start, reach the day or night, read the screen.
 #include "support/core_fixture.h"
 
 #include <unistd.h>

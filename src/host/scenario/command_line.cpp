@@ -101,7 +101,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     return std::nullopt;
   }
   if (cl.headless && cl.script.empty() && !cl.autoplay && !cl.help) {
-    error = "--headless needs --script (or --autoplay)";
+    error = "--headless needs --script";
     return std::nullopt;
   }
   return cl;

@@ -1,3 +1,4 @@
+// Skeleton files: every fault names the file and the place; a skeleton loads once and is shared.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The skeleton player: play counts, "complete" events and their listeners, and the posed bones.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// What a frame draws and in which order: world objects by depth, screen-space parts in tree order.
 #include <gtest/gtest.h>
 
 #include <string>

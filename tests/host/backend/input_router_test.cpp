@@ -1,3 +1,4 @@
+// Touches, clicks and keys: buttons take taps, the lower left floats the stick, an ad takes every press.
 #include "frame_fixture.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The SDL_mixer audio device: clips, loops, pausing and channels that never stop a later sound.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

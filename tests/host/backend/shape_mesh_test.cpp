@@ -1,3 +1,4 @@
+// The triangle meshes that fill panels and discs: rounded corners, turns and circles.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Where sprites and skeleton parts land on screen through the camera and their parents.
 #include <gtest/gtest.h>
 
 #include "host/backend/sprite_quad.h"

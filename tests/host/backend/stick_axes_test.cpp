@@ -1,3 +1,4 @@
+// Finger offsets and direction keys turned into the joystick's axis values, the knob kept in its ring.
 #include <gtest/gtest.h>
 
 #include <cmath>

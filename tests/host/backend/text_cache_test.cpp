@@ -1,3 +1,4 @@
+// Rendered texts: every glyph the game shows, one texture per text and style, no pile-up of changing texts.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

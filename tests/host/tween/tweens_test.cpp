@@ -1,3 +1,4 @@
+// Tweens: moves and scales that land on their targets in game time, pause, and drop with their objects.
 #include <gtest/gtest.h>
 
 #include <memory>
