@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -34,15 +35,27 @@ void removeChild(const fs::path& scene_file, const std::string& parent, const st
 
 }  // namespace
 
-TEST(ContentFaultE2E, AMissingNamedPartIsReportedNotACrash) {
-  TempDir assets, save;
-  fs::copy(NIGHTWALL_ASSETS, assets.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  const fs::path scene = assets.path / "scenes" / "Game.json";
-  removeChild(scene, "ui_day", "txt");
-
-  auto r = runNightwall({"--headless", "--script", "-", "--seed", "1", "--save-dir", save.str(), "--assets",
-                         assets.str()},
-                        "start\npress btnStart\nwait 1\ndump\n");
-  EXPECT_EQ(r.exit_code, 1) << r.err;
-  EXPECT_NE(r.err.find(scene.string() + ": ui_day has no part \"txt\""), std::string::npos) << r.err;
+TEST(ContentFaultE2E, BrokenContentIsReportedNotACrash) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& assets)> breakIt;
+    std::string message;  // relative to the copy's folder
+  };
+  const Case cases[] = {
+      {"a named part the day banner needs",
+       [](const fs::path& a) { removeChild(a / "scenes" / "Game.json", "ui_day", "txt"); },
+       "/scenes/Game.json: ui_day has no part \"txt\""},
+      {"a sprite only the night switches to", [](const fs::path& a) { fs::remove(a / "game" / "sp_room0.svg"); },
+       "/scenes/Game.json: sp_room: SpriteRenderer: missing resource sprite \"game/sp_room0\""},
+  };
+  for (const Case& c : cases) {
+    TempDir assets, save;
+    fs::copy(NIGHTWALL_ASSETS, assets.path, fs::copy_options::recursive);
+    c.breakIt(assets.path);
+    auto r = runNightwall({"--headless", "--script", "-", "--seed", "1", "--save-dir", save.str(), "--assets",
+                           assets.str()},
+                          "store game_teach0 1\nstart\npress btnStart\nwait 3\ncall initRole 1\ncall dealDay 0\nwait 1\n");
+    EXPECT_EQ(r.exit_code, 1) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find(assets.str() + c.message), std::string::npos) << c.what << ": " << r.err;
+  }
 }

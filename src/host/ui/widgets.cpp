@@ -3,9 +3,24 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/content_error.h"
+#include "host/scene_object.h"
 #include "host/templates.h"
 
 namespace host {
+
+namespace {
+
+// A sprite the game switches to at run time must exist like one named in the content.
+const std::string& checkedSprite(const Component& owner, const std::string& sprite) {
+  std::string missing = missingSprite(sprite);
+  if (!missing.empty())
+    throw ContentError(contentFileOf(owner.object()) + ": " + owner.object().path() + ": " + owner.typeName() +
+                       ": missing resource " + missing);
+  return sprite;
+}
+
+}  // namespace
 
 Color Color::fromVector(const std::vector<int>& v) {
   Color c;
@@ -34,6 +49,7 @@ void Image::describe(FieldVisitor& v) {
 }
 
 std::string Image::missingResource() const { return missingSprite(sprite); }
+void Image::setSprite(const std::string& s) { sprite = checkedSprite(*this, s); }
 
 void SpriteRenderer::describe(FieldVisitor& v) {
   v.field("sprite", sprite);
@@ -42,6 +58,7 @@ void SpriteRenderer::describe(FieldVisitor& v) {
 }
 
 std::string SpriteRenderer::missingResource() const { return missingSprite(sprite); }
+void SpriteRenderer::setSprite(const std::string& s) { sprite = checkedSprite(*this, s); }
 
 void Button::describe(FieldVisitor& v) {
   v.field("handler", handler);

@@ -36,7 +36,8 @@ class Image : public Component {
   float fill = 1;                  // 0 to 1, cut from the right (horizontal fill)
   std::vector<int> color{255, 255, 255, 255};  // tint
 
-  void setSprite(const std::string& s) { sprite = s; }
+  // Shows another sprite; one that does not exist is a content fault (ContentError).
+  void setSprite(const std::string& s);
   void setFill(float f) { fill = f; }
   void describe(FieldVisitor& v) override;
   std::string missingResource() const override;
@@ -48,7 +49,8 @@ class SpriteRenderer : public Component {
   std::vector<float> size{1, 1};   // in units
   std::vector<int> color{255, 255, 255, 255};
 
-  void setSprite(const std::string& s) { sprite = s; }
+  // Shows another sprite; one that does not exist is a content fault (ContentError).
+  void setSprite(const std::string& s);
   void describe(FieldVisitor& v) override;
   std::string missingResource() const override;
 };
