@@ -123,13 +123,18 @@ TEST_F(AirStrike, AStrikeUnderWayOutlastsTheNight) {
 TEST_F(AirStrike, EveryBlastThatTakesInAnEnemyStrikesIt) {
   Enemy& boss = bossAt(1, {-4, -2.8f, 1});  // never flinches: every strike offered counts
   boss.enemy_hp = 1e6f;
+  nightWithPilots(1);
   host::random().reseed(3);
-  game().makeSkillEfx(0);
+  game().btnSkill(0);
+  steps(21);  // the blasts fall from the aircraft's tick onto the boss already standing there
+  auto blasts = made("Pre/efx_bmob2");
+  ASSERT_EQ(blasts.size(), 15u);
   int reaching = 0;
-  for (host::SceneObject* blast : made("Pre/efx_bmob2")) reaching += takesIn(*blast, hitBoxOf(boss));
+  for (host::SceneObject* blast : blasts) reaching += takesIn(*blast, hitBoxOf(boss));
   ASSERT_GE(reaching, 2) << "the seed drops several blasts on the boss";
-  steps(1);
-  EXPECT_EQ(boss.enemy_hp, 1e6f - 1000 * reaching);
+  EXPECT_EQ(boss.enemy_hp, 1e6f - 1000 * reaching) << "struck in the very step they fall";
+  steps(5);
+  EXPECT_EQ(boss.enemy_hp, 1e6f - 1000 * reaching) << "and only once each";
 }
 
 TEST_F(AirStrike, TheRingIsEighteenSpinningShotsTwentyDegreesApart) {
