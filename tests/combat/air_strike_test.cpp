@@ -27,6 +27,8 @@ struct AirStrike : FireSupport {
 
 TEST_F(AirStrike, TwoPilotsGiveTwoStrikesOneAtATime) {
   nightWithPilots(2);
+  host::random().reseed(9);
+  host::RandomSource same(9);
   ASSERT_TRUE(buttonShown());
   EXPECT_EQ(buttonText(), "x2");
   sounds();
@@ -61,12 +63,8 @@ TEST_F(AirStrike, TwoPilotsGiveTwoStrikesOneAtATime) {
   auto blasts = made("Pre/efx_bmob2");
   ASSERT_EQ(blasts.size(), 15u) << "all in the same tick";
   for (host::SceneObject* blast : blasts) {
-    host::Vec3 at = blast->localPosition();
-    EXPECT_GE(std::fabs(at.x), 2.4f);
-    EXPECT_LE(std::fabs(at.x), 5.5f);
-    EXPECT_GE(at.y, -2.9f);
-    EXPECT_LE(at.y, 0.0f);
-    EXPECT_EQ(at.z, -1);
+    host::Vec3 fell = nextDropPoint(same, 0);
+    EXPECT_EQ(blast->localPosition(), host::Vec3(fell.x, fell.y, -1)) << "x, the side, then y, bomb after bomb";
     EXPECT_EQ(blast->localScale(), host::Vec3(1, 1, 1));
     EXPECT_EQ(blast->getComponent<Bomb>()->bmob_atk, 1000);
     EXPECT_EQ(blast->getComponent<Bomb>()->bmob_type, Bomb::kDamaging);

@@ -7,7 +7,6 @@
 #include "combat/zha_dan.h"
 #include "core/game.h"
 #include "host/anim/skeleton_player.h"
-#include "host/base/random.h"
 #include "host/physics/rigid_body.h"
 #include "support/fire_fixture.h"
 
@@ -147,12 +146,7 @@ TEST_F(Explosions, TheNightsMinesFollowTheSeededDrawsOnePerSapper) {
   game().initRole(1);
   auto mines = made("Pre/sp_zha");
   ASSERT_EQ(mines.size(), 3u);
-  for (host::SceneObject* mine : mines) {
-    float x = same.range(-5.5f, -2.4f);
-    if (same.rangeInt(0, 100) < 50) x = same.range(2.4f, 5.5f);
-    float y = same.range(-2.9f, 0.0f);
-    EXPECT_EQ(mine->localPosition(), host::Vec3(x, y, -1)) << "x, the side, then y, mine after mine";
-  }
+  for (host::SceneObject* mine : mines) EXPECT_EQ(mine->localPosition(), nextDropPoint(same, -1));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/random.h"
 #include "host/physics/area.h"
 #include "support/battle_fixture.h"
 
@@ -37,6 +38,15 @@ struct FireSupport : Battle {
     return dx * dx + dy * dy <= r * r;
   }
 };
+
+// Where the fire support falls next for a copy of the game's random source: x, the side,
+// then y, in this order (a seeded run lays and drops the same).
+inline host::Vec3 nextDropPoint(host::RandomSource& same, float z) {
+  float x = same.range(-5.5f, -2.4f);
+  if (same.rangeInt(0, 100) < 50) x = same.range(2.4f, 5.5f);
+  float y = same.range(-2.9f, 0.0f);
+  return {x, y, z};
+}
 
 // Feet on a bottom row: the hit box stays below the gunner's shooting range.
 constexpr float kLowRow = -2.4f;

@@ -46,11 +46,15 @@ def explosion(d):
     d.path(blob(jagged(0, 0.03, 0.13, 7, 0.25, 17)), fill="#fff6d0")
 
 
+def cloud(d, colours, top, opacity):
+    """Four overlapping billows, darkest at the bottom, and a lit top."""
+    for (x, y, r), c in zip(((-0.18, -0.08, 0.22), (0.16, -0.1, 0.2), (0.0, 0.12, 0.26), (-0.05, 0.05, 0.2)), colours):
+        d.circle(x, y, r, c, opacity=opacity)
+    d.circle(-0.08, 0.18, 0.1, top, opacity=0.7)
+
+
 def smoke(d):
-    for x, y, r, c in ((-0.18, -0.08, 0.22, "#4a4644"), (0.16, -0.1, 0.2, "#4e4a48"), (0.0, 0.12, 0.26, "#5a5654"),
-                       (-0.05, 0.05, 0.2, "#6a6664")):
-        d.circle(x, y, r, c, opacity=0.85)
-    d.circle(-0.08, 0.18, 0.1, "#7e7a78", opacity=0.7)
+    cloud(d, ("#4a4644", "#4e4a48", "#5a5654", "#6a6664"), "#7e7a78", 0.85)
 
 
 def ring(d):
@@ -73,10 +77,7 @@ def scorch(d):
 
 def puff(d):
     """A soft, pale cloud: what a fizzling enemy bomb leaves, with nothing hot in it."""
-    for x, y, r, c in ((-0.18, -0.06, 0.22, "#b8aec8"), (0.17, -0.08, 0.2, "#c2b8d0"), (0.0, 0.12, 0.25, "#d2c8de"),
-                       (-0.04, 0.02, 0.2, "#e2dcea")):
-        d.circle(x, y, r, c, opacity=0.8)
-    d.circle(-0.1, 0.18, 0.09, "#f4f0f8", opacity=0.8)
+    cloud(d, ("#b8aec8", "#c2b8d0", "#d2c8de", "#e2dcea"), "#f4f0f8", 0.8)
 
 
 def twinkle(d):
