@@ -13,7 +13,13 @@
 
 namespace {
 
-// The patterns fired towards the facing side: one shot, or two 0.4 apart for pattern 2.
+// Where a straight shot leaves the enemy: ahead of it (times its facing) and above its feet.
+struct Muzzle {
+  float ahead, height;
+};
+
+// The patterns fired towards the facing side: one shot, or two 0.4 apart for pattern 2. The
+// raider shoots from its raised arm, the hulk from its chest straight above its feet.
 struct StraightPattern {
   int type;
   const char* template_path;
@@ -21,15 +27,18 @@ struct StraightPattern {
   float scale;  // the art faces left at a positive x scale
   float push;   // along x, towards the facing side
   int shots;
+  Muzzle muzzle, raider_muzzle, hulk_muzzle;
 };
 constexpr StraightPattern kStraightPatterns[] = {
-    {0, "Pre/bullet_e0", BulletEnemy::kTouch, 0.75f, 500, 1},
-    {1, "Pre/bullet_e1", BulletEnemy::kBomb, 0.4f, 400, 1},
-    {2, "Pre/bullet_e0", BulletEnemy::kTouch, 0.75f, 500, 2},
-    {3, "Pre/bullet_e1", BulletEnemy::kBigBomb, 0.6f, 600, 1},
+    {0, "Pre/bullet_e0", BulletEnemy::kTouch, 0.75f, 500, 1, {0.5f, 0.5f}, {0.3f, 0.7f}, {0, 0.6f}},
+    {1, "Pre/bullet_e1", BulletEnemy::kBomb, 0.4f, 400, 1, {0.5f, 0.7f}, {0.5f, 0.7f}, {0.5f, 0.7f}},
+    {2, "Pre/bullet_e0", BulletEnemy::kTouch, 0.75f, 500, 2, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.8f}},
+    {3, "Pre/bullet_e1", BulletEnemy::kBigBomb, 0.6f, 600, 1, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}},
 };
 constexpr float kStraightLifetime = 0.5f;
 constexpr float kPairSpread = 0.2f;  // above and below the muzzle
+constexpr int kRaider = 3;
+constexpr int kHulk = 5;
 
 constexpr int kHomingType = 11;
 constexpr float kHomingLifetime = 3.0f;
@@ -38,32 +47,16 @@ constexpr float kRingLifetime = 1.0f;
 constexpr float kRingPush = 200;
 constexpr float kRingOffsets[] = {0, 60, 120, 180, 240, 300};
 
-constexpr int kRaider = 3;  // shoots from its raised arm
-constexpr int kHulk = 5;    // shoots from its chest, straight above its feet
-
 const StraightPattern* straightPattern(int type) {
   for (const StraightPattern& p : kStraightPatterns)
     if (p.type == type) return &p;
   return nullptr;
 }
 
-// Where a straight pattern leaves the enemy, ahead of it (times its facing) and above its feet.
-struct Muzzle {
-  float ahead, height;
-};
-Muzzle muzzleOf(int type, int kind) {
-  switch (type) {
-    case 0:
-      if (kind == kRaider) return {0.3f, 0.7f};
-      if (kind == kHulk) return {0, 0.6f};
-      return {0.5f, 0.5f};
-    case 2:
-      return kind == kHulk ? Muzzle{0, 0.8f} : Muzzle{0.5f, 0.5f};
-    case 1:
-      return {0.5f, 0.7f};
-    default:
-      return {0.5f, 1.0f};
-  }
+Muzzle muzzleOf(const StraightPattern& pattern, int kind) {
+  if (kind == kRaider) return pattern.raider_muzzle;
+  if (kind == kHulk) return pattern.hulk_muzzle;
+  return pattern.muzzle;
 }
 
 BulletEnemy& launch(const char* template_path, host::Vec3 at, int bullet_index, float lifetime) {
@@ -83,7 +76,7 @@ void Enemy::addBulletEnemy(int type) {
   float f = is_right ? 1.0f : -1.0f;
 
   if (const StraightPattern* p = straightPattern(type)) {
-    Muzzle m = muzzleOf(type, enemy_index);
+    Muzzle m = muzzleOf(*p, enemy_index);
     for (int i = 0; i < p->shots; ++i) {
       float spread = p->shots == 1 ? 0 : (i == 0 ? -kPairSpread : kPairSpread);
       BulletEnemy& bullet = launch(p->template_path, {at.x + m.ahead * f, at.y + m.height + spread, at.z - 0.1f},
