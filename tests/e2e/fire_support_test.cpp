@@ -156,4 +156,25 @@ TEST(FireSupportE2E, MinesAndAnAirStrikeKillTheEnemiesInTheirBlasts) {
   EXPECT_EQ(next_night["game"]["game_kill_num"], 0);
 }
 
+// A script picks the enemy that fires and the pattern, so every pattern can be seen and tested.
+TEST(FireSupportE2E, AScriptMakesAChosenEnemyFire) {
+  test_support::TempDir save;
+  const std::string start =
+      "store game_teach0 1\nscene Game\nframes 1\n"
+      "call addEnemy 0 -4 -2.4 -7.4 0\ncall addEnemy 5 4 -2.4 -7.4 1\nframes 1\n";
+  auto run = test_support::runScript(start + "call addBulletEnemy 1 12\ndump\ncall addBulletEnemy 0 2\ndump\n", save.str());
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  auto dumps = run.dumps();
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(placed(dumps[0], "bullet_e2").size(), 6u) << "the ring of six";
+  for (const Placed& b : placed(dumps[0], "bullet_e2")) EXPECT_NEAR(b.x, 4, 0.05) << "from the second enemy";
+  auto pair = placed(dumps[1], "bullet_e0");
+  ASSERT_EQ(pair.size(), 2u);
+  for (const Placed& b : pair) EXPECT_LT(b.x, -3) << "from the first enemy";
+
+  auto missing = test_support::runScript(start + "call addBulletEnemy 2 0\n", save.str());
+  EXPECT_EQ(missing.exit_code, 3);
+  EXPECT_NE(missing.err.find("no enemy number 2 in this scene (2 there)"), std::string::npos) << missing.err;
+}
+
 }  // namespace
