@@ -1,6 +1,7 @@
 // The game's entry points as data: button handlers by name (a button's content names its
 // handler and index) and operations by name for the scenario runner's `call`.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -82,15 +83,14 @@ class Operations {
   template <class T, class R, class... A>
   void addPicked(const std::string& name, const std::string& what, R (T::*method)(A...)) {
     entries_.push_back({name, [method, what](const std::vector<double>& args, std::string& error) -> bool {
-      if (args.empty() || args[0] < 0 || args[0] != static_cast<double>(static_cast<size_t>(args[0]))) {
+      if (args.empty() || !(args[0] >= 0 && args[0] < 1e9 && args[0] == std::floor(args[0]))) {
         error = "takes the number of the " + what + " first (0, 1, ...)";
         return false;
       }
-      size_t count = 0;
-      T* target = nthInScene<T>(static_cast<size_t>(args[0]), count);
+      size_t n = static_cast<size_t>(args[0]), count = 0;
+      T* target = nthInScene<T>(n, count);
       if (!target) {
-        error = "no " + what + " number " + std::to_string(static_cast<size_t>(args[0])) + " in this scene (" +
-                std::to_string(count) + " there)";
+        error = "no " + what + " number " + std::to_string(n) + " in this scene (" + std::to_string(count) + " there)";
         return false;
       }
       return checkedInvoke(target, method, args, 1, error);
