@@ -81,6 +81,7 @@ TEST(Operations, APickedOperationRunsOnTheNthLiveComponent) {
                          Bad{{}, "takes the number of the shooter first"},
                          Bad{{-1, 0}, "takes the number of the shooter first"},
                          Bad{{0.5, 0}, "takes the number of the shooter first"},
+                         Bad{{1e12, 0}, "takes the number of the shooter first"},
                          Bad{{0}, "takes 2 numbers, got 1"}, Bad{{0, 1, 2}, "takes 2 numbers, got 3"}}) {
     EXPECT_FALSE(ops.call("shoot", bad.args, error));
     EXPECT_NE(error.find(bad.says), std::string::npos) << error;
