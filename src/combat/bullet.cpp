@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/hit_angle.h"
+#include "combat/strike.h"
 #include "core/game.h"
-#include "enemies/enemy.h"
-#include "enemies/enemy_sensors.h"
 #include "host/base/time.h"
 #include "host/scene_object.h"
 
@@ -46,8 +44,7 @@ void Bullet::onAreaEnter(host::SceneObject& other) {
   Game& game = *Game::share();
   game.addEfx("hit_efx", object().worldPosition(), 0);
 
-  Enemy& enemy = *other.getComponent<EnemyHitRange>()->enemy();
-  enemy.enemyBeAttack(gunnerHitAngle(enemy.object()), game.game_role_shoot_atk, false);
+  strikeEnemyBehind(other, game.game_role_shoot_atk, false);
 
   if (Game::game_weapon_open[0] == 0) object().destroy();
 }

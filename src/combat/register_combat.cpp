@@ -1,10 +1,13 @@
+#include "combat/bomb.h"
 #include "combat/bullet.h"
 #include "combat/efx.h"
 #include "combat/role.h"
 #include "combat/role_shoot_range.h"
+#include "combat/sp_fly.h"
 #include "combat/sp_layer.h"
 #include "combat/sp_wall.h"
 #include "combat/up_txt.h"
+#include "combat/zha_dan.h"
 #include "core/game.h"
 #include "core/register_game.h"
 #include "host/bindings.h"
@@ -19,6 +22,11 @@ void registerCombat() {
   components.add<Efx>("Efx", true);
   components.add<SpLayer>("SpLayer", true);
   components.add<SpWall>("SpWall", true);
+  components.add<ZhaDan>("ZhaDan", true);
+  components.add<Bomb>("Bomb", true);
+  components.add<SpFly>("SpFly", true);
+
+  host::Handlers::instance().add<Game>("btnSkill", &Game::btnSkill);
 
   auto& ops = host::Operations::instance();
   ops.add<Game>("addBullet", &Game::addBullet);
@@ -26,4 +34,9 @@ void registerCombat() {
   ops.add<Game>("dealShootAnqi", &Game::dealShootAnqi);
   ops.add<Game>("addNum", &Game::addNum);
   ops.add<Game>("addZhaDan", &Game::addZhaDan);
+  ops.add<Game>("addBmob_ex", &Game::addBmob_ex);
+  ops.add<Game>("addBmob", &Game::addBmob);
+  ops.add<Game>("btnSkill", &Game::btnSkill);
+  ops.add<Game>("makeSkillEfx", &Game::makeSkillEfx);
+  ops.add<Game>("dealSkill", &Game::dealSkill);
 }

@@ -163,6 +163,15 @@ class Game : public host::Component {
   // Lays the night's mines, one per sapper in the team.
   void laySapperMines();
 
+  // Explosions (combat/game_explosions.cpp): damaging, and harmless with the explosion sound.
+  void addBmob_ex(host::Vec3 pos, float t_scale, int atk);
+  void addBmob(host::Vec3 pos, float t_scale, int atk);
+
+  // The air strike and the ring of spinning shots (combat/game_skill.cpp).
+  void btnSkill(int index);
+  void makeSkillEfx(int index);
+  void dealSkill();
+
   // Shelter and team (shelter/).
   void openRoom();
   void btnRoom(int index);

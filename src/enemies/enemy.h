@@ -65,6 +65,10 @@ class Enemy : public host::Component {
   void enemyBeAttack(float atk_angle, int atk_value, bool is_anqi);
   // Sets the enemy on fire; it then loses hit points every second until it dies.
   void enemyInDu();
+  // Fires bullet pattern `type` from where the enemy stands (enemy_firing.cpp): 0 one touch
+  // shot, 1 a bomb, 2 two touch shots, 3 a big bomb, 11 a homing shot, 12 a ring of six;
+  // any other type fires nothing. Nothing in the game's rules calls it yet.
+  void addBulletEnemy(int type);
 
  private:
   void face(bool right);

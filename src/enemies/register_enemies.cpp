@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/register_game.h"
+#include "enemies/bullet_enemy.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_sensors.h"
 #include "host/bindings.h"
@@ -12,9 +13,12 @@ void registerEnemies() {
   components.add<EnemyBody>("EnemyBody", true);
   components.add<EnemySeeWide>("EnemySeeWide", true);
   components.add<EnemyHitRange>("EnemyHitRange", true);
+  components.add<BulletEnemy>("BulletEnemy", true);
 
   auto& ops = host::Operations::instance();
   ops.add<Game>("gameAddEnemy", &Game::gameAddEnemy);
   ops.add<Game>("addEnemy", &Game::addEnemy);
   ops.add<Game>("addBoss", &Game::addBoss);
+  // `call addBulletEnemy N TYPE`: the N-th enemy in the scene fires pattern TYPE.
+  ops.addPicked<Enemy>("addBulletEnemy", "enemy", &Enemy::addBulletEnemy);
 }

@@ -1,6 +1,8 @@
 // The game's entry points as data: button handlers by name (a button's content names its
 // handler and index) and operations by name for the scenario runner's `call`.
 #pragma once
+#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -18,6 +20,10 @@ namespace host {
 // The first component of type T in the current scene, depth first; null when none.
 template <class T>
 T* findInScene();
+// The n-th (0 first) live component of type T in the current scene, depth first, and how
+// many there are; null when there are no more than n.
+template <class T>
+T* nthInScene(size_t n, size_t& count);
 
 class Handlers {
  public:
@@ -68,14 +74,26 @@ class Operations {
         error = "no controller in this scene";
         return false;
       }
-      constexpr size_t need = (width<std::decay_t<A>>() + ... + 0);
-      if (args.size() != need) {
-        error = "takes " + std::to_string(need) + " numbers, got " + std::to_string(args.size());
+      return checkedInvoke(target, method, args, 0, error);
+    }});
+  }
+  // An operation of one of many components (an enemy's): the first number picks the target,
+  // the n-th live T in the scene (0 first, depth first); the rest are the method's arguments.
+  // `what` names the targets in errors ("enemy").
+  template <class T, class R, class... A>
+  void addPicked(const std::string& name, const std::string& what, R (T::*method)(A...)) {
+    entries_.push_back({name, [method, what](const std::vector<double>& args, std::string& error) -> bool {
+      if (args.empty() || !(args[0] >= 0 && args[0] < 1e9 && args[0] == std::floor(args[0]))) {
+        error = "takes the number of the " + what + " first (0, 1, ...)";
         return false;
       }
-      size_t at = 0;
-      invoke(target, method, args, at, std::index_sequence_for<A...>{});
-      return true;
+      size_t n = static_cast<size_t>(args[0]), count = 0;
+      T* target = nthInScene<T>(n, count);
+      if (!target) {
+        error = "no " + what + " number " + std::to_string(n) + " in this scene (" + std::to_string(count) + " there)";
+        return false;
+      }
+      return checkedInvoke(target, method, args, 1, error);
     }});
   }
   // Calls every matching operation whose class is present; error says why none ran.
@@ -97,6 +115,19 @@ class Operations {
     } else {
       return static_cast<A>(args[at++]);
     }
+  }
+  // Calls the method with args from `first` on, when their count fits it.
+  template <class T, class R, class... A>
+  static bool checkedInvoke(T* target, R (T::*method)(A...), const std::vector<double>& args, size_t first,
+                            std::string& error) {
+    constexpr size_t need = (width<std::decay_t<A>>() + ... + 0);
+    if (args.size() != first + need) {
+      error = "takes " + std::to_string(first + need) + " numbers, got " + std::to_string(args.size());
+      return false;
+    }
+    size_t at = first;
+    invoke(target, method, args, at, std::index_sequence_for<A...>{});
+    return true;
   }
   template <class T, class M, size_t... I>
   static void invoke(T* target, M method, const std::vector<double>& args, size_t& at,
@@ -140,6 +171,21 @@ T* findInScene() {
   T* found = nullptr;
   s->forEachObject([&](SceneObject& o) {
     if (!found && !o.destroyed()) found = o.getComponent<T>();
+  });
+  return found;
+}
+template <class T>
+T* nthInScene(size_t n, size_t& count) {
+  count = 0;
+  Scene* s = currentScene();
+  if (!s) return nullptr;
+  T* found = nullptr;
+  s->forEachObject([&](SceneObject& o) {
+    if (o.destroyed()) return;
+    T* c = o.getComponent<T>();
+    if (!c) return;
+    if (count == n) found = c;
+    ++count;
   });
   return found;
 }

@@ -14,9 +14,11 @@ class Component {
   virtual ~Component() = default;
 
   // Lifecycle. onCreate runs while the object is being created (template fields are set);
-  // onBegin before the object's first tick; fixedTick every 0.02 s of game time (not while
-  // the time scale is 0); frameTick every rendered frame. Area and contact callbacks are
-  // delivered after the physics step that found them, after that step's fixed ticks.
+  // onBegin before the object's first tick (one made during a fixed tick begins before that
+  // step's physics, so it hears the areas it is made inside of); fixedTick every 0.02 s of
+  // game time (not while the time scale is 0); frameTick every rendered frame. Area and
+  // contact callbacks are delivered after the physics step that found them, after that
+  // step's fixed ticks.
   virtual void onCreate() {}
   virtual void onBegin() {}
   virtual void fixedTick() {}

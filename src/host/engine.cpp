@@ -173,6 +173,8 @@ void Engine::forEachActiveComponent(Fn&& fn) {
 void Engine::fixedStep() {
   runPendingBegins();
   forEachActiveComponent([](Component& c) { c.fixedTick(); });
+  // What the ticks made takes part in this step: it must have begun to hear its first overlaps.
+  runPendingBegins();
   physics_->step(Clock::kFixedStep);
   deliverPhysicsEvents();
   sweepDestroyed();

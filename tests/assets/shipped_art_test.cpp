@@ -42,7 +42,7 @@ std::vector<Want> wanted() {
       {"anim/hit_efx", "hit_efx", 0.25f, false}, {"anim/efx_dead", "efx_dead", 0.5f, false},
       {"anim/efx_fire", "fire", 0.4f, true},  {"anim/efx_add_hp", "add_hp", 0.6f, false},
       {"anim/efx_wudi", "wudi", 1.0f, true},  {"anim/zha", "dj", 1.0f, true},
-      {"anim/efx_bmob", "efx_bmob", 0.5f, false}, {"anim/efx_bmob2", "efx_bmob2", 0.5f, false},
+      {"anim/efx_bmob", "efx_bmob", 0.5f, false}, {"anim/efx_bmob2", "efx_bmob", 0.5f, false},
       {"anim/bzh", "bzh", 0.4f, false},
   };
   for (const char* who : {"anim/enemy0", "anim/enemy1", "anim/enemy2", "anim/enemy3", "anim/enemy4",

@@ -4,34 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 #include "support/nightwall_process.h"
+#include "support/sampled_script.h"
 
 using nlohmann::json;
 
 namespace {
 
 constexpr int kFramesPerSample = 6;  // a dump every 0.1 s
-
-// The scenario with a dump after every tenth of a second of its waits.
-std::string sampled(const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::string cmd;
-    double seconds = 0;
-    if (words >> cmd && cmd == "wait" && words >> seconds) {
-      int frames = static_cast<int>(std::lround(seconds * 60));
-      for (; frames >= kFramesPerSample; frames -= kFramesPerSample) out << "frames " << kFramesPerSample << "\ndump\n";
-      if (frames > 0) out << "frames " << frames << "\n";
-    } else {
-      out << line << "\n";
-    }
-  }
-  return out.str();
-}
 
 struct EnemySeen {
   double x, y, z;
@@ -68,7 +49,7 @@ TEST(FirstNightE2E, TheSteeredGunnerClearsTheFirstNight) {
   test_support::TempDir save;
   std::string script = test_support::readFile(std::string(NIGHTWALL_TEST_DATA) + "/scenarios/night_first.txt");
   auto run = test_support::runNightwall({"--headless", "--script", "-", "--seed", "1", "--save-dir", save.str()},
-                                        sampled(script));
+                                        test_support::sampled(script, kFramesPerSample));
   ASSERT_EQ(run.exit_code, 0) << run.err;
   auto dumps = run.dumps();
   ASSERT_GT(dumps.size(), 100u);

@@ -43,4 +43,49 @@ TEST(Operations, NumbersBecomeTheOperationsArguments) {
   EXPECT_NE(error.find("unknown operation"), std::string::npos) << error;
 }
 
+// One of many components answers: the first number picks it, in scene order.
+struct Shooter : host::Component {
+  int fired = -1;
+  void shoot(int type) { fired = type; }
+};
+
+TEST(Operations, APickedOperationRunsOnTheNthLiveComponent) {
+  Probe::registerType();
+  host::ComponentRegistry::instance().add<Shooter>("OpShooter", true);
+  host::Operations::instance().addPicked<Shooter>("shoot", "shooter", &Shooter::shoot);
+  host::Engine::Options o;
+  o.assets_dir = NIGHTWALL_TEST_DATA "/host";
+  host::Engine engine(o);
+  engine.loadScene("Lifecycle");
+  Shooter* a = engine.scene()->find("a")->addComponent<Shooter>("OpShooter");
+  Shooter* a1 = engine.scene()->find("a/a1")->addComponent<Shooter>("OpShooter");
+  Shooter* b = engine.scene()->find("b")->addComponent<Shooter>("OpShooter");
+
+  std::string error;
+  auto& ops = host::Operations::instance();
+  ASSERT_TRUE(ops.call("shoot", {1, 12}, error)) << error;
+  EXPECT_EQ(a1->fired, 12) << "depth first: a, then its child a1, then b";
+  EXPECT_EQ(a->fired, -1);
+  ASSERT_TRUE(ops.call("shoot", {2, 3}, error)) << error;
+  EXPECT_EQ(b->fired, 3);
+
+  engine.scene()->find("a")->destroy();
+  ASSERT_TRUE(ops.call("shoot", {0, 5}, error)) << error;
+  EXPECT_EQ(b->fired, 5) << "destroyed ones are not counted";
+
+  struct Bad {
+    std::vector<double> args;
+    const char* says;
+  };
+  for (const Bad& bad : {Bad{{1, 0}, "no shooter number 1 in this scene (1 there)"},
+                         Bad{{}, "takes the number of the shooter first"},
+                         Bad{{-1, 0}, "takes the number of the shooter first"},
+                         Bad{{0.5, 0}, "takes the number of the shooter first"},
+                         Bad{{1e12, 0}, "takes the number of the shooter first"},
+                         Bad{{0}, "takes 2 numbers, got 1"}, Bad{{0, 1, 2}, "takes 2 numbers, got 3"}}) {
+    EXPECT_FALSE(ops.call("shoot", bad.args, error));
+    EXPECT_NE(error.find(bad.says), std::string::npos) << error;
+  }
+}
+
 }  // namespace

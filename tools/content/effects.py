@@ -46,11 +46,43 @@ def explosion(d):
     d.path(blob(jagged(0, 0.03, 0.13, 7, 0.25, 17)), fill="#fff6d0")
 
 
+def cloud(d, colours, top, opacity):
+    """Four overlapping billows, darkest at the bottom, and a lit top."""
+    for (x, y, r), c in zip(((-0.18, -0.08, 0.22), (0.16, -0.1, 0.2), (0.0, 0.12, 0.26), (-0.05, 0.05, 0.2)), colours):
+        d.circle(x, y, r, c, opacity=opacity)
+    d.circle(-0.08, 0.18, 0.1, top, opacity=0.7)
+
+
 def smoke(d):
-    for x, y, r, c in ((-0.18, -0.08, 0.22, "#4a4644"), (0.16, -0.1, 0.2, "#4e4a48"), (0.0, 0.12, 0.26, "#5a5654"),
-                       (-0.05, 0.05, 0.2, "#6a6664")):
-        d.circle(x, y, r, c, opacity=0.85)
-    d.circle(-0.08, 0.18, 0.1, "#7e7a78", opacity=0.7)
+    cloud(d, ("#4a4644", "#4e4a48", "#5a5654", "#6a6664"), "#7e7a78", 0.85)
+
+
+def ring(d):
+    """The blast's shock front: a hot rim that shows how far the explosion reaches."""
+    d.circle(0, 0, 0.5, d.radial([(0, "#ffd890", 0), (78, "#ffb040", 0), (90, "#ffe6a0", 0.85), (96, "#fff6d8", 1),
+                                  (100, "#ff9a30", 0)]))
+    d.circle(0, 0, 0.47, "none", stroke="#fff2c0", stroke_width=0.02, opacity=0.9)
+
+
+def debris(d):
+    d.path(poly([(-0.3, -0.1), (-0.12, 0.28), (0.24, 0.2), (0.32, -0.08), (0.05, -0.3)]), fill="#3a2a20",
+           stroke=INK, stroke_width=0.05, stroke_linejoin="round")
+    d.path(poly([(-0.12, 0.2), (0.18, 0.14), (0.05, 0.0)]), fill="#ff8a30", opacity=0.9)
+
+
+def scorch(d):
+    d.ellipse(0, 0, 0.5, 0.16, d.radial([(0, "#120a06", 0.85), (60, "#2a1a10", 0.55), (100, "#2a1a10", 0)]))
+    d.ellipse(0, 0, 0.2, 0.06, "#ff6a10", opacity=0.55)
+
+
+def puff(d):
+    """A soft, pale cloud: what a fizzling enemy bomb leaves, with nothing hot in it."""
+    cloud(d, ("#b8aec8", "#c2b8d0", "#d2c8de", "#e2dcea"), "#f4f0f8", 0.8)
+
+
+def twinkle(d):
+    d.circle(0, 0, 0.45, d.radial([(0, "#f2e6ff", 0.7), (100, "#c8a8ff", 0)]))
+    d.poly(star(0, 0, 0.42, 0.08, 4), "#f6eeff", opacity=0.95)
 
 
 def heal(d):
@@ -103,9 +135,11 @@ def build_sprites(rig_sprites):
     """The shared effect sprites, registered on an owner rig (written once)."""
     rig_sprites["art/shadow"] = ((-0.5, -0.11, 0.5, 0.11), shadow, 100)
     for name, box, fn in (("spark", 0.5, spark), ("burst", 0.5, burst), ("explosion", 0.5, explosion),
-                          ("smoke", 0.5, smoke), ("heal", 0.5, heal), ("plus", 0.5, plus), ("shield", 0.5, shield)):
+                          ("smoke", 0.5, smoke), ("heal", 0.5, heal), ("plus", 0.5, plus), ("shield", 0.5, shield),
+                          ("ring", 0.5, ring), ("debris", 0.35, debris), ("puff", 0.5, puff), ("twinkle", 0.5, twinkle)):
         rig_sprites[f"art/fx_{name}"] = ((-box, -box, box, box), fn, PPU)
     rig_sprites["art/fx_fire"] = ((-0.3, -0.45, 0.3, 0.5), flame, PPU)
+    rig_sprites["art/fx_scorch"] = ((-0.5, -0.16, 0.5, 0.16), scorch, PPU)
     rig_sprites["art/mine"] = ((-0.4, -0.2, 0.4, 0.2), mine, 100)
     rig_sprites["art/mine_light"] = ((-0.16, -0.16, 0.16, 0.16), mine_light, 100)
 
@@ -212,33 +246,81 @@ def zha():
     return r
 
 
-def blast(name, size, smoke_count, flash=True):
+BLAST_HEIGHT = 0.3  # the fireball and the blast's area sit this far above the point it hits
+BLAST_REACH = 1.0   # the area's radius at scale 1: the shock ring ends exactly there
+
+
+def blast():
+    """The damaging explosion: a flash, a fireball that swells to the blast's reach, a shock
+    ring that marks it, flying debris, smoke and a scorch mark on the ground."""
     r = Rig("fx")
-    rnd = random.Random(name)
-    for i in range(smoke_count):
-        a = 2 * math.pi * i / smoke_count + rnd.uniform(-0.3, 0.3)
-        r.bone(f"smoke{i}", x=0.3 * size * math.sin(a), y=0.25 * size * math.cos(a))
-    r.bone("fire").bone("core")
-    if flash:
-        r.bone("flash")
-    for i in range(smoke_count):
-        r.slot(f"smoke{i}", "art/fx_smoke", (-0.4 * size, -0.4 * size, 0.4 * size, 0.4 * size))
-    r.slot("fire", "art/fx_explosion", (-0.6 * size, -0.6 * size, 0.6 * size, 0.6 * size))
-    r.slot("core", "art/fx_explosion", (-0.35 * size, -0.35 * size, 0.35 * size, 0.35 * size))
-    if flash:
-        r.slot("flash", "art/fx_spark", (-0.7 * size, -0.7 * size, 0.7 * size, 0.7 * size))
-    a = r.anim(name, 0.5, False)
-    _pop(a, "fire", 0, 0.45, 0.35, 1.3, hold=0.45)
-    _pop(a, "core", 0, 0.3, 0.6, 1.2, hold=0.4)
-    a.key("fire", 0, rotation=0).key("fire", 0.5, rotation=20)
-    if flash:
-        _pop(a, "flash", 0, 0.12, 0.8, 1.5)
-    for i in range(smoke_count):
+    rnd = random.Random("efx_bmob2")
+    h = BLAST_HEIGHT
+    smokes = 5
+    for i in range(smokes):
+        a = 2 * math.pi * i / smokes + rnd.uniform(-0.3, 0.3)
+        r.bone(f"smoke{i}", x=0.45 * math.sin(a), y=h + 0.35 * math.cos(a))
+    r.bone("scorch").bone("ring", y=h).bone("fire", y=h).bone("core", y=h).bone("flash", y=h)
+    chunks = 6
+    for i in range(chunks):
+        r.bone(f"debris{i}", y=h)
+    r.slot("scorch", "art/fx_scorch", (-0.8, -0.26, 0.8, 0.26))
+    for i in range(smokes):
+        r.slot(f"smoke{i}", "art/fx_smoke", (-0.6, -0.6, 0.6, 0.6))
+    reach = BLAST_REACH
+    r.slot("ring", "art/fx_ring", (-reach, -reach, reach, reach))
+    r.slot("fire", "art/fx_explosion", (-0.8, -0.8, 0.8, 0.8))
+    r.slot("core", "art/fx_explosion", (-0.45, -0.45, 0.45, 0.45))
+    for i in range(chunks):
+        r.slot(f"debris{i}", "art/fx_debris", (-0.09, -0.09, 0.09, 0.09))
+    r.slot("flash", "art/fx_spark", (-1.0, -1.0, 1.0, 1.0))
+
+    a = r.anim("efx_bmob", 0.5, False)
+    _pop(a, "flash", 0, 0.12, 0.8, 1.6)
+    _pop(a, "fire", 0, 0.45, 0.4, 1.25, hold=0.45)
+    _pop(a, "core", 0, 0.3, 0.6, 1.3, hold=0.4)
+    a.key("fire", 0, rotation=0).key("fire", 0.5, rotation=25)
+    a.key("ring", 0, alpha=1, scale_x=0.25, scale_y=0.25).key("ring", 0.16, alpha=1, scale_x=0.9, scale_y=0.9)
+    a.key("ring", 0.3, alpha=0, scale_x=1.0, scale_y=1.0).key("ring", 0.5, alpha=0, scale_x=1.0, scale_y=1.0)
+    a.key("scorch", 0, alpha=0, scale_x=0.5, scale_y=0.5).key("scorch", 0.06, alpha=1, scale_x=1, scale_y=1)
+    a.key("scorch", 0.35, alpha=1, scale_x=1, scale_y=1).key("scorch", 0.5, alpha=0, scale_x=1.05, scale_y=1.05)
+    for i in range(chunks):
+        ang = 2 * math.pi * (i + 0.5) / chunks + rnd.uniform(-0.25, 0.25)
+        dist = rnd.uniform(0.75, 1.05) * reach
+        dx, dy = dist * math.sin(ang), dist * math.cos(ang)
+        spin = rnd.choice((-1, 1)) * rnd.uniform(200, 420)
+        a.key(f"debris{i}", 0, x=0, y=0, rotation=0, alpha=1)
+        a.key(f"debris{i}", 0.22, x=dx * 0.8, y=dy * 0.8 + 0.1, rotation=spin * 0.6, alpha=1)
+        a.key(f"debris{i}", 0.4, x=dx, y=dy - 0.15, rotation=spin, alpha=0)
+        a.key(f"debris{i}", 0.5, x=dx, y=dy - 0.15, rotation=spin, alpha=0)
+    for i in range(smokes):
         t0 = 0.08 + 0.03 * i
         _pop(a, f"smoke{i}", t0, 0.5, 0.5, 1.4, alpha_peak=0.85, hold=0.4)
-        dx = r.bones[i + 1]["x"]
-        dy = r.bones[i + 1]["y"]
-        a.key(f"smoke{i}", 0, x=0, y=0).key(f"smoke{i}", 0.5, x=dx * 0.8, y=dy * 0.8 + 0.2 * size)
+        a.key(f"smoke{i}", 0, y=0).key(f"smoke{i}", 0.5, y=0.35)
+    return r
+
+
+def fizzle():
+    """The harmless explosion: a pale puff with a few twinkles, cool and soft, nothing that
+    burns; it reads as a dud next to the damaging blast."""
+    r = Rig("fx")
+    h = BLAST_HEIGHT
+    spots = ((-0.22, h - 0.05, 0.9), (0.2, h - 0.08, 0.85), (0.0, h + 0.14, 1.0), (0.02, h, 0.75))
+    for i, (x, y, sc) in enumerate(spots):
+        r.bone(f"puff{i}", x=x, y=y, scale_x=sc, scale_y=sc)
+    twinkles = ((-0.3, h + 0.3), (0.32, h + 0.22), (0.05, h + 0.45))
+    for i, (x, y) in enumerate(twinkles):
+        r.bone(f"twinkle{i}", x=x, y=y)
+    for i in range(len(spots)):
+        r.slot(f"puff{i}", "art/fx_puff", (-0.45, -0.45, 0.45, 0.45))
+    for i in range(len(twinkles)):
+        r.slot(f"twinkle{i}", "art/fx_twinkle", (-0.12, -0.12, 0.12, 0.12))
+    a = r.anim("efx_bmob", 0.5, False)
+    for i in range(len(spots)):
+        _pop(a, f"puff{i}", 0.02 * i, 0.5, 0.35, 1.15, alpha_peak=0.8, hold=0.5)
+        a.key(f"puff{i}", 0, y=0).key(f"puff{i}", 0.5, y=0.18)
+    for i in range(len(twinkles)):
+        _pop(a, f"twinkle{i}", 0.08 + 0.07 * i, 0.35 + 0.05 * i, 0.4, 1.2, hold=0.3)
     return r
 
 
@@ -259,6 +341,5 @@ def bzh():
 SKELETONS = {
     "hit_efx": hit_efx, "efx_dead": efx_dead, "efx_fire": efx_fire, "efx_add_hp": efx_add_hp,
     "efx_wudi": efx_wudi, "zha": zha, "bzh": bzh,
-    "efx_bmob": lambda: blast("efx_bmob", 1.6, 5),
-    "efx_bmob2": lambda: blast("efx_bmob2", 1.0, 3, flash=False),
+    "efx_bmob": fizzle, "efx_bmob2": blast,
 }

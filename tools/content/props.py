@@ -1,5 +1,6 @@
 """Projectiles and machines: the gunner's tracer, the thrown knife and star, the enemies'
-orb, the air strike's aircraft and its bombs. Each is one sprite drawn in units (y up)."""
+bolt, spore bomb and shard, the air strike's aircraft, its speed trail and its bombs. Each
+is one sprite drawn in units (y up)."""
 
 import math
 
@@ -36,10 +37,31 @@ def shuriken(d):
     d.circle(0, 0, 0.035, "#2a2e32", stroke=INK, stroke_width=0.01)
 
 
-def orb(d):
-    d.circle(0, 0, 0.16, d.radial([(0, "#ffd0ff", 1), (30, "#d050ff", 0.9), (65, "#8a20d0", 0.5), (100, "#5010a0", 0)]))
-    d.circle(0, 0, 0.07, "#f0a0ff")
-    d.circle(-0.02, 0.02, 0.03, "#ffffff")
+def bolt(d):  # points LEFT: the enemies' touch shot, a violet bolt with a ragged tail
+    d.path(blob([(-0.3, 0.0), (-0.22, 0.08), (0.05, 0.07), (0.3, 0.02), (0.3, -0.02), (0.05, -0.07), (-0.22, -0.08)],
+                tension=0.6),
+           fill=d.linear([(0, "#ffe0ff", 1), (30, "#d060ff", 0.95), (100, "#6010b0", 0)], 0, 0, 100, 0))
+    d.path(blob([(-0.28, 0.0), (-0.2, 0.045), (0.0, 0.03), (0.0, -0.03), (-0.2, -0.045)], tension=0.6), fill="#f8d8ff")
+    d.circle(-0.2, 0.0, 0.1, d.radial([(0, "#ffffff", 0.9), (45, "#e090ff", 0.6), (100, "#9030e0", 0)]))
+    for x, y in ((0.1, 0.06), (0.2, -0.05)):
+        d.circle(x, y, 0.018, "#e8a8ff", opacity=0.8)
+
+
+def spore(d):  # round: the enemies' bomb, also the homing shot, which turns as it steers
+    d.circle(0, 0, 0.4, d.radial([(0, "#d8ff90", 0.5), (55, "#8ae040", 0.25), (100, "#40a020", 0)]))
+    d.path(poly(star(0, 0, 0.3, 0.2, 9, rot=10)), fill="#5a2a8a", stroke=INK, stroke_width=0.025, stroke_linejoin="round")
+    d.circle(0, 0, 0.2, d.radial([(0, "#f0ffb0"), (45, "#a8f050"), (100, "#4a9a20")]), stroke=INK, stroke_width=0.02)
+    for a in range(0, 360, 72):
+        r = math.radians(a + 20)
+        d.circle(0.11 * math.sin(r), 0.11 * math.cos(r), 0.03, "#3e7a18", opacity=0.8)
+    d.circle(-0.06, 0.07, 0.05, "#ffffff", opacity=0.75)
+
+
+def shard(d):  # points UP: one of the enemies' ring of six
+    d.path(blob([(0.0, 0.24), (0.05, 0.1), (0.035, -0.2), (0.0, -0.24), (-0.035, -0.2), (-0.05, 0.1)], tension=0.5),
+           fill=d.linear([(0, "#6010b0", 0), (55, "#c050ff", 0.9), (100, "#ffe8ff", 1)], 0, 100, 0, 0))
+    d.path(poly([(0.0, 0.23), (0.03, 0.08), (0.0, 0.0), (-0.03, 0.08)]), fill="#ffffff", opacity=0.9)
+    d.circle(0, 0.12, 0.07, d.radial([(0, "#ffffff", 0.8), (100, "#d070ff", 0)]))
 
 
 def bomb(d):  # nose down
@@ -84,13 +106,24 @@ def plane(d):  # flies LEFT
     d.circle(-1.36, 0.1, 0.04, "#b0b4b8", stroke=INK, stroke_width=0.01)
 
 
+def trail(d):  # streams to the RIGHT of a left-bound aircraft: wind streaks and exhaust haze
+    d.path(blob([(0.0, 0.0), (0.3, 0.22), (3.0, 0.12), (3.0, -0.12), (0.3, -0.22)], tension=0.5),
+           fill=d.linear([(0, "#d8dcd0", 0.55), (100, "#d8dcd0", 0)], 0, 0, 100, 0))
+    for y, w, ln in ((0.34, 0.025, 2.6), (0.16, 0.02, 1.9), (-0.06, 0.03, 2.9), (-0.26, 0.02, 2.2), (-0.4, 0.018, 1.6)):
+        d.path(limb([(0.15, y), (0.15 + ln, y)], [w, 0.004]),
+               fill=d.linear([(0, "#ffffff", 0.9), (100, "#ffffff", 0)], 0, 0, 100, 0))
+
+
 SPRITES = {
     "art/bullet0": ((-0.2, -0.06, 0.2, 0.06), tracer),
     "art/bullet1": ((-0.12, -0.32, 0.12, 0.32), knife),
     "art/bullet2": ((-0.24, -0.24, 0.24, 0.24), shuriken),
-    "art/bullet_e": ((-0.16, -0.16, 0.16, 0.16), orb),
+    "art/bullet_e0": ((-0.3, -0.1, 0.3, 0.1), bolt),
+    "art/bullet_e1": ((-0.4, -0.4, 0.4, 0.4), spore),
+    "art/bullet_e2": ((-0.06, -0.25, 0.06, 0.25), shard),
     "art/bomb": ((-0.15, -0.3, 0.15, 0.3), bomb),
     "art/plane": ((-1.6, -0.6, 1.6, 0.6), plane),
+    "art/plane_trail": ((0.0, -0.5, 3.0, 0.5), trail),
 }
 
 

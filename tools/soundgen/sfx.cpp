@@ -65,23 +65,26 @@ Buffer explosion() {
   return b;
 }
 
+// A fast low pass: the aircraft screams in from the right, is overhead a fifth of a second
+// after the button (when it crosses the middle of the screen) and drones away lower.
 Buffer flyBy() {
-  const double len = 2.2, mid = 1.1;
+  const double len = 1.8, pass = 0.22;
   Buffer b = silence(len);
   Noise n(53);
   Osc engine, harmonic, prop;
   Biquad tone = Biquad::lowpass(800, 1.0), wind = Biquad::bandpass(900, 0.8);
   place(b, 0, len, [&](double t) {
-    double x = (t - mid) / 0.45;
+    double x = (t - pass) / (t < pass ? 0.1 : 0.5);
     double near = 1 / (1 + x * x);
-    double doppler = 1 - 0.12 * std::tanh((t - mid) * 3);
+    double doppler = 1 - 0.16 * std::tanh((t - pass) * 9);
     double beat = 0.6 + 0.4 * prop.sine(27 * doppler);
-    tone.tune(500 + 2600 * near, 1.0);
-    float motor = tone.run(engine.saw(72 * doppler) + 0.5f * harmonic.saw(144.7 * doppler)) * float(beat);
-    float air = wind.run(n.next()) * 0.6f;
-    return (motor + air) * float(0.12 + 0.88 * near);
+    tone.tune(500 + 2800 * near, 1.0);
+    float motor = tone.run(engine.saw(84 * doppler) + 0.5f * harmonic.saw(168.7 * doppler)) * float(beat);
+    wind.tune(700 + 900 * near, 0.8);
+    float air = wind.run(n.next()) * float(0.4 + 0.6 * near);
+    return (motor + air) * float(0.1 + 0.9 * near);
   });
-  fadeEnds(b, 0.25, 0.35);
+  fadeEnds(b, 0.03, 0.4);
   removeDc(b);
   finish(b, 0.85f);
   return b;

@@ -21,14 +21,18 @@ struct Journal : host::Component {
   std::string label;
   float push = 0;
   bool destroy_on_enter = false;  // like a mine that goes off at the first touch
+  std::string make;                // a template made at this object's place in its second tick
+  int ticks = 0;
   void describe(host::FieldVisitor& v) override {
     v.field("label", label);
     v.field("push", push);
     v.field("destroy_on_enter", destroy_on_enter);
+    v.field("make", make);
   }
   void fixedTick() override {
     lines().push_back("tick " + label);
     if (push != 0) object().getComponent<host::RigidBody>()->addForce({push, 0});
+    if (!make.empty() && ticks++ == 1) host::engine().instantiate(make, object().worldPosition());
   }
   void onAreaEnter(host::SceneObject& o) override {
     lines().push_back("enter " + label + " " + o.tag());
@@ -96,6 +100,17 @@ TEST_F(EnginePhysics, AnAreaDestroyedInItsOwnCallbackIsHeardLeavingAtOnce) {
   auto next_tick = std::find(j.begin() + at("enter wall Untagged"), j.end(), "tick enemy") - j.begin();
   EXPECT_LT(at("exit reach wall"), next_tick);
   EXPECT_EQ(std::count(j.begin(), j.end(), "stay wall Untagged"), 0) << "the destroyed area hears nothing more";
+}
+
+// Like an air strike's blast dropped by the aircraft's tick onto an enemy already there.
+TEST_F(EnginePhysics, AnAreaMadeDuringATickHearsWhatItOverlapsInThatStep) {
+  engine->loadScene("Drop");
+  engine->runFrame(0.02);
+  engine->runFrame(0.02);  // the dropper's second tick makes the flash on the wall
+  EXPECT_EQ(Journal::lines(), (std::vector<std::string>{"tick dropper", "tick dropper", "enter flash wall",
+                                                        "stay flash wall"}));
+  engine->runFrame(0.02);
+  EXPECT_EQ(Journal::lines().back(), "stay flash wall");
 }
 
 TEST_F(EnginePhysics, BodyIsMadeWhereTheObjectIsAtItsFirstStep) {
