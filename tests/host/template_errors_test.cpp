@@ -57,6 +57,21 @@ TEST_F(BadContent, EachFaultIsNamedWithItsFileAndPlace) {
       {"noname", R"({"tag": "x"})", {"noname.json", "has no name"}},
       {"loop", R"({"name": "x", "children": [{"template": "Pre/loop"}]})", {"Pre/loop", "contains itself"}},
       {"nested_missing", R"({"name": "x", "children": [{"template": "Pre/absent"}]})", {"Pre/absent", "no file"}},
+      {"buttonkey", R"({"name": "x", "components": [{"type": "Button", "handler": "h", "keys": ["enter", "tab"]}]})",
+       {"buttonkey.json", "Button: unknown key \"tab\" (escape or enter)"}},
+      {"nocaption", R"({"name": "x", "components": [{"type": "Image", "sprite": "game/dot"},
+                        {"type": "SpriteCaptions", "sprites": ["game/dot"], "captions": ["words"]}]})",
+       {"nocaption.json", "has no part \"words\""}},
+      {"captionlists", R"({"name": "x", "components": [{"type": "Image", "sprite": "game/dot"},
+                          {"type": "SpriteCaptions", "sprites": ["game/dot"], "captions": []}]})",
+       {"captionlists.json", "\"sprites\" and \"captions\" must be lists of the same length"}},
+      {"captionsprite", R"({"name": "x", "components": [{"type": "Image", "sprite": "game/dot"},
+                           {"type": "SpriteCaptions", "sprites": ["game/none"], "captions": ["w"]}],
+                           "children": [{"name": "w"}]})",
+       {"captionsprite.json", "missing resource sprite \"game/none\""}},
+      {"captionimage", R"({"name": "x", "components": [{"type": "SpriteCaptions", "sprites": ["game/dot"], "captions": ["w"]}],
+                          "children": [{"name": "w"}]})",
+       {"captionimage.json", "has no Image"}},
   };
   for (const Case& c : cases) {
     write(c.name, c.text);

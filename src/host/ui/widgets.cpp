@@ -1,9 +1,11 @@
 #include "host/ui/widgets.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "host/templates.h"
+#include "host/ui/sprite_captions.h"
 
 namespace host {
 
@@ -33,6 +35,11 @@ void Image::describe(FieldVisitor& v) {
   v.field("color", color);
 }
 
+void Image::setSprite(const std::string& s) {
+  sprite = s;
+  if (auto* captions = object().getComponent<SpriteCaptions>()) captions->follow(sprite);
+}
+
 std::string Image::missingResource() const { return missingSprite(sprite); }
 
 void SpriteRenderer::describe(FieldVisitor& v) {
@@ -43,10 +50,24 @@ void SpriteRenderer::describe(FieldVisitor& v) {
 
 std::string SpriteRenderer::missingResource() const { return missingSprite(sprite); }
 
+namespace {
+const char* keyName(ButtonKey key) { return key == ButtonKey::Escape ? "escape" : "enter"; }
+}  // namespace
+
+bool Button::answers(ButtonKey key) const { return std::find(keys.begin(), keys.end(), keyName(key)) != keys.end(); }
+
 void Button::describe(FieldVisitor& v) {
   v.field("handler", handler);
   v.field("index", index);
   v.field("size", size);
+  v.field("keys", keys);
+}
+
+void Button::onAttached() {
+  for (const std::string& key : keys)
+    if (key != keyName(ButtonKey::Escape) && key != keyName(ButtonKey::Enter))
+      throw ContentError(contentFileOf(object()) + ": " + object().path() + ": Button: unknown key \"" + key +
+                         "\" (escape or enter)");
 }
 
 void Panel::describe(FieldVisitor& v) {
