@@ -38,12 +38,13 @@ std::optional<std::string> findAssets(const AssetSearch& search, std::string& er
   }
   // A program in its build folder plays the source tree's content as it is being edited; any
   // other copy plays the content installed with it and never reaches into a source tree.
-  fs::path candidate = sameFolder(search.program_dir, search.build_dir)
-                           ? fs::path(search.source_assets)
-                           : (fs::path(search.program_dir) / search.installed).lexically_normal();
+  bool in_build = sameFolder(search.program_dir, search.build_dir);
+  fs::path candidate = in_build ? fs::path(search.source_assets)
+                                : (fs::path(search.program_dir) / search.installed).lexically_normal();
   if (holdsTheGame(candidate)) return candidate.string();
-  error = "cannot find the game's assets: " + candidate.string() +
-          " holds no scenes/Main.json (reinstall the game, or name the folder with --assets DIR)";
+  error = "cannot find the game's assets: " + candidate.string() + " holds no scenes/Main.json (" +
+          (in_build ? "has the source tree moved?" : "is the game fully installed?") +
+          " or name the folder with --assets DIR)";
   return std::nullopt;
 }
 

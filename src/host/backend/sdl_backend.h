@@ -23,8 +23,9 @@ class SdlBackend : public Backend {
   SdlBackend();
   ~SdlBackend() override;
 
-  // Opens the window, the renderer, the font and the sound device (silent when there is none).
-  // False with a message when there is no display or the font is missing.
+  // Opens the window (titled, with the icon from the running engine's assets), the renderer,
+  // the font and the sound device (silent when there is none). False with a message when
+  // there is no display or the font is missing.
   bool open(std::string& error);
 
   // Reads every waiting event: taps press buttons or start the joystick; Escape and Enter (or
