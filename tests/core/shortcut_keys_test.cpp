@@ -1,5 +1,4 @@
-// Escape and Enter on the game's own scenes: the settings, the tutorial, the speech bubble,
-// the title's start button and its question before leaving.
+// Escape and Enter on the game's scenes: settings, tutorials, the bubble, the title's start and quit.
 #include "core/main_controller.h"
 #include "host/backend/headless_backend.h"
 #include "host/backend/input_router.h"

@@ -1,5 +1,4 @@
-// The game while its window is away: losing focus or being minimised stops the frames, the
-// banners' real seconds and the stick, and coming back carries on exactly where it stopped.
+// The game while its window is away: frozen (frames, banner seconds, stick) and resumed exactly.
 #include <SDL.h>
 
 #include "host/app/windowed_frame.h"

@@ -1,5 +1,4 @@
-// cmake --install: the program, its content, its icon and its desktop entry land in the usual
-// places, and the installed program plays the content installed with it, wherever it runs from.
+// cmake --install: the usual layout, and the installed program plays its own content from anywhere.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,5 +1,4 @@
-// Where the program finds its content: --assets, the source tree for a build, the installed
-// copy beside an installed program, and a clear message when none is there.
+// Where the program finds its content: --assets, the build's source tree, the installed copy.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,5 +1,4 @@
-// The windowed backend on SDL's offscreen video driver: opening, keys, touches, full screen,
-// quitting, focus and pauses.
+// The windowed backend on SDL's offscreen driver: keys, touches, full screen, quitting, pauses.
 #include "frame_fixture.h"
 
 #include <chrono>
