@@ -67,3 +67,12 @@ TEST(CommandLine, VersionPrintsTheProgramAndItsVersion) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_THAT(r.out, ::testing::MatchesRegex("nightwall [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
+
+TEST(CommandLine, LeavingFromTheTitleEndsTheRunLikeQuit) {
+  TempDir save;
+  auto r = runScript("press btnQuit 1\ndump\npress btnQuit 2\ndump\n", save.str());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  auto dumps = r.dumps();
+  ASSERT_EQ(dumps.size(), 1u) << "nothing runs after the game has left";
+  EXPECT_EQ(dumps[0]["objects"]["ui_quit"]["visible"], true) << "the question came first";
+}
