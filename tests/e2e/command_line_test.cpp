@@ -70,9 +70,10 @@ TEST(CommandLine, VersionPrintsTheProgramAndItsVersion) {
 
 TEST(CommandLine, LeavingFromTheTitleEndsTheRunLikeQuit) {
   TempDir save;
-  auto r = runScript("press btnQuit 1\ndump\npress btnQuit 2\ndump\n", save.str());
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  auto dumps = r.dumps();
-  ASSERT_EQ(dumps.size(), 1u) << "nothing runs after the game has left";
-  EXPECT_EQ(dumps[0]["objects"]["ui_quit"]["visible"], true) << "the question came first";
+  auto asked = runScript("press btnQuit 1\ndump\n", save.str()).dumps();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]["objects"]["ui_quit"]["visible"], true) << "the title asks first";
+  auto left = runScript("press btnQuit 1\npress btnQuit 2\ndump\n", save.str());
+  EXPECT_EQ(left.exit_code, 0) << left.err;
+  EXPECT_TRUE(left.dumps().empty()) << "nothing runs after the game has left";
 }
