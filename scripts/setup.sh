@@ -9,6 +9,7 @@ PACKAGES=(
   libsqlite3-dev libtweeny-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
+  desktop-file-utils
 )
 # How long to wait for another apt or dpkg process (an update on a freshly booted machine)
 # to let go of the package lock, in seconds.

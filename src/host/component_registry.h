@@ -39,7 +39,8 @@ class ComponentRegistry {
   std::map<std::type_index, std::string> names_;
 };
 
-// Registers the host's own component types (called by the registry on first use).
+// Registers the host's own component types and their button handlers (called by the
+// registry on first use).
 void registerHostComponents(ComponentRegistry& r);
 
 }  // namespace host

@@ -2,11 +2,14 @@
 
 #include "host/anim/skeleton_player.h"
 #include "host/audio/audio_source.h"
+#include "host/bindings.h"
 #include "host/component_registry.h"
 #include "host/input/joystick.h"
 #include "host/physics/area.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigid_body.h"
+#include "host/ui/quit_confirm.h"
+#include "host/ui/sprite_captions.h"
 #include "host/ui/widgets.h"
 
 namespace host {
@@ -24,6 +27,9 @@ void registerHostComponents(ComponentRegistry& r) {
   r.add<Panel>("Panel", false);
   r.add<AudioSource>("AudioSource", false);
   r.add<Joystick>("Joystick", false);
+  r.add<SpriteCaptions>("SpriteCaptions", false);
+  r.add<QuitConfirm>("QuitConfirm", false);
+  Handlers::instance().add<QuitConfirm>("btnQuit", &QuitConfirm::btnQuit);
 }
 
 }  // namespace host

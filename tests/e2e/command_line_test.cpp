@@ -1,4 +1,5 @@
 // The program's command line and the scenario runner's exit codes, on the real binary.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/nightwall_process.h"
@@ -19,6 +20,7 @@ TEST(CommandLine, BadFlagsAndScriptLinesExitTwoNamingThem) {
       {{"--headless", "--script", "/nonexistent/script.txt"}, "", "/nonexistent/script.txt: cannot be read"},
       {{"--headless", "--script", "-"}, "wait 1\nfly away\n", "line 2: unknown command \"fly\""},
       {{"--headless", "--script", "-"}, "scene Nowhere\n", "line 1: scene: no scene \"Nowhere\""},
+      {{"--assets", "/nonexistent/content"}, "", "--assets /nonexistent/content: no such folder"},
   };
   for (const Case& c : cases) {
     auto r = runNightwall(c.args, c.script);
@@ -58,4 +60,20 @@ TEST(CommandLine, DumpHasEveryFieldAndQuitStops) {
   EXPECT_EQ(d["store"]["game_day_num"], 4);
   for (const char* key : {"interstitial_loaded", "rewarded_loaded", "showing", "shown"})
     EXPECT_TRUE(d["ads"].contains(key)) << key;
+}
+
+TEST(CommandLine, VersionPrintsTheProgramAndItsVersion) {
+  auto r = runNightwall({"--version"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_THAT(r.out, ::testing::MatchesRegex("nightwall [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+TEST(CommandLine, LeavingFromTheTitleEndsTheRunLikeQuit) {
+  TempDir save;
+  auto asked = runScript("press btnQuit 1\ndump\n", save.str()).dumps();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]["objects"]["ui_quit"]["visible"], true) << "the title asks first";
+  auto left = runScript("press btnQuit 1\npress btnQuit 2\ndump\n", save.str());
+  EXPECT_EQ(left.exit_code, 0) << left.err;
+  EXPECT_TRUE(left.dumps().empty()) << "nothing runs after the game has left";
 }

@@ -77,6 +77,21 @@ TEST_F(BadContent, EachFaultIsNamedWithItsFileAndPlace) {
       {"notalabel", R"({"name": "x", "children": [{"name": "plain"}],
                       "components": [{"type": "Wired", "anchor": "plain", "caption": "plain"}]})",
        {"notalabel.json", "field \"caption\"", "\"plain\" has no Label"}},
+      {"buttonkey", R"({"name": "x", "components": [{"type": "Button", "handler": "h", "keys": ["enter", "tab"]}]})",
+       {"buttonkey.json", "Button: unknown key \"tab\" (escape or enter)"}},
+      {"nocaption", R"({"name": "x", "components": [{"type": "Image", "sprite": "game/dot"},
+                        {"type": "SpriteCaptions", "sprites": ["game/dot"], "captions": ["words"]}]})",
+       {"nocaption.json", "has no part \"words\""}},
+      {"captionlists", R"({"name": "x", "components": [{"type": "Image", "sprite": "game/dot"},
+                          {"type": "SpriteCaptions", "sprites": ["game/dot"], "captions": []}]})",
+       {"captionlists.json", "\"sprites\" and \"captions\" must be lists of the same length"}},
+      {"captionsprite", R"({"name": "x", "components": [{"type": "Image", "sprite": "game/dot"},
+                           {"type": "SpriteCaptions", "sprites": ["game/none"], "captions": ["w"]}],
+                           "children": [{"name": "w"}]})",
+       {"captionsprite.json", "missing resource sprite \"game/none\""}},
+      {"captionimage", R"({"name": "x", "components": [{"type": "SpriteCaptions", "sprites": ["game/dot"], "captions": ["w"]}],
+                          "children": [{"name": "w"}]})",
+       {"captionimage.json", "has no Image"}},
   };
   for (const Case& c : cases) {
     write(c.name, c.text);

@@ -47,8 +47,10 @@ inline std::string readFile(const std::filesystem::path& p) {
   return s.str();
 }
 
-// Runs NIGHTWALL_BINARY with args, feeding `script` on standard input.
-inline ProcessResult runNightwall(const std::vector<std::string>& args, const std::string& script = "") {
+// Runs a program with args in a working folder (empty: this one), feeding `script` on
+// standard input, with SDL on its offscreen and dummy drivers.
+inline ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& script = "", const std::string& working_dir = "") {
   TempDir io;
   std::filesystem::path in = io.path / "in", out = io.path / "out", err = io.path / "err";
   std::ofstream(in) << script;
@@ -59,8 +61,9 @@ inline ProcessResult runNightwall(const std::vector<std::string>& args, const st
     std::freopen(err.c_str(), "w", stderr);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!working_dir.empty() && chdir(working_dir.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
-    std::string bin = NIGHTWALL_BINARY;
+    std::string bin = program;
     argv.push_back(bin.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy) argv.push_back(a.data());
@@ -75,6 +78,11 @@ inline ProcessResult runNightwall(const std::vector<std::string>& args, const st
   r.out = readFile(out);
   r.err = readFile(err);
   return r;
+}
+
+// Runs NIGHTWALL_BINARY, the program of this build, with args and `script` on standard input.
+inline ProcessResult runNightwall(const std::vector<std::string>& args, const std::string& script = "") {
+  return runProgram(NIGHTWALL_BINARY, args, script);
 }
 
 // The usual headless run: a seed, a fresh save directory, the script on standard input.

@@ -6,6 +6,7 @@ import math
 
 import effects
 import scenery
+import ui
 from chars.style import INK, LOOK
 from rig import compose
 from shapes import blob, curve, limb, poly, star
@@ -31,6 +32,39 @@ def embed(d, other, transform):
     d.end()
 
 
+# The tutorial cards are 960 x 440: a title strip on top, then side-by-side steps, each a
+# small scene over a caption strip. Every word (title, step numbers, captions, the counter's
+# number) is a label of the overlay in assets/scenes/Game.json, placed over the spaces below.
+CARD_W, CARD_H = 960, 440
+SCENE_TOP, SCENE_BOTTOM, CAPTION_BOTTOM = 80, 330, 428
+
+
+def card(d, night):
+    d.rect(4, 4, CARD_W - 8, CARD_H - 8, d.linear([(0, "#3c444e"), (100, "#1e2228")]), rx=26, ry=26, stroke="#0e1114",
+           stroke_width=6)
+    d.rect(14, 12, CARD_W - 28, 54, d.linear([(0, "#ffffff", 0.12), (100, "#ffffff", 0)]), rx=14, ry=14)
+    d.line(60, 66, CARD_W - 60, 66, "#ffd23a" if not night else "#8aa8ff", 3, opacity=0.6)
+
+
+def step(d, x0, x1, night, number_at=True):
+    """One step of a card: its scene's sky and ground, the caption strip under it, and the
+    disc that carries the step's number (the digit is a label)."""
+    sky, ground = (("#1a2448", "#2c3454"), ("#2a3050", "#161a2c")) if night else (("#e8d8b8", "#f4e8d0"), ("#c8b08a", "#a48a64"))
+    w = x1 - x0
+    d.rect(x0, SCENE_TOP, w, CAPTION_BOTTOM - SCENE_TOP, "#0e1114", rx=16, ry=16)
+    d.rect(x0 + 3, SCENE_TOP + 3, w - 6, 150, d.linear([(0, sky[0]), (100, sky[1])]), rx=13, ry=13)
+    d.rect(x0 + 3, SCENE_TOP + 130, w - 6, SCENE_BOTTOM - SCENE_TOP - 130, d.linear([(0, ground[0]), (100, ground[1])]))
+    d.rect(x0 + 3, SCENE_BOTTOM, w - 6, CAPTION_BOTTOM - SCENE_BOTTOM - 3, d.linear([(0, "#262b32"), (100, "#1a1e23")]),
+           rx=13, ry=13)
+    d.rect(x0 + 3, SCENE_BOTTOM, w - 6, 14, "#262b32")
+    if number_at:
+        d.circle(x0 + 26, SCENE_TOP + 24, 17, "#ffd23a", stroke=INK, stroke_width=3)
+
+
+def row_line(d, x0, x1, y, night):
+    d.line(x0, y, x1, y, "#ffffff" if night else "#6a5434", 2, stroke_dasharray="10 10", opacity=0.35)
+
+
 def thumb(d, x, y, s, pressed):
     """A thumb reaching in from the lower right with its tip at (x, y): pressing the stick,
     or lifted off it with motion marks."""
@@ -49,15 +83,31 @@ def thumb(d, x, y, s, pressed):
     d.end()
 
 
-def joystick(d, x, y, dx, dy, night):
-    d.circle(x, y, 70, "#0a0e16", opacity=0.45)
-    d.circle(x, y, 70, "none", stroke="#ffffff", stroke_width=4, opacity=0.7)
-    d.circle(x + dx + 2, y + dy + 4, 32, "#000000", opacity=0.3)
-    d.circle(x + dx, y + dy, 32, d.radial([(0, "#ffffff"), (100, "#9aa6b4")], cx=38, cy=32, r=70), stroke=INK, stroke_width=3)
+def joystick(d, x, y, dx, dy, r=70):
+    k = r / 70
+    d.circle(x, y, r, "#0a0e16", opacity=0.45)
+    d.circle(x, y, r, "none", stroke="#ffffff", stroke_width=4, opacity=0.7)
+    d.circle(x + dx + 2, y + dy + 4, 32 * k, "#000000", opacity=0.3)
+    d.circle(x + dx, y + dy, 32 * k, d.radial([(0, "#ffffff"), (100, "#9aa6b4")], cx=38, cy=32, r=70), stroke=INK,
+             stroke_width=3)
 
 
-def dashed_arrow(d, pts, color):
-    d.path(curve(pts), stroke=color, stroke_width=9, stroke_dasharray="18 12", stroke_linecap="round")
+def arrow_keys(d, cx, cy, size):
+    """The four arrow keys of a keyboard, each cap with its arrow."""
+    for kx, ky, angle in ((0, -1, 0), (-1, 0, -90), (0, 0, 180), (1, 0, 90)):
+        x, y = cx + kx * (size + 6), cy + ky * (size + 6)
+        d.rect(x - size / 2, y - size / 2 + 4, size, size, "#0e1114", rx=7, ry=7)
+        d.rect(x - size / 2, y - size / 2, size, size, d.linear([(0, "#f4f4f0"), (100, "#b8bcc2")]), rx=7, ry=7,
+               stroke=INK, stroke_width=2.5)
+        d.group(f"rotate({angle} {x} {y})")
+        d.path(poly([(x, y - size * 0.26), (x + size * 0.22, y + size * 0.06), (x + size * 0.08, y + size * 0.06),
+                     (x + size * 0.08, y + size * 0.26), (x - size * 0.08, y + size * 0.26), (x - size * 0.08, y + size * 0.06),
+                     (x - size * 0.22, y + size * 0.06)]), fill="#2a3038")
+        d.end()
+
+
+def dashed_arrow(d, pts, color, width=9):
+    d.path(curve(pts), stroke=color, stroke_width=width, stroke_dasharray="18 12", stroke_linecap="round")
     (x0, y0), (x1, y1) = pts[-2], pts[-1]
     a = math.atan2(y1 - y0, x1 - x0)
     tip = [(x1 + 22 * math.cos(a), y1 + 22 * math.sin(a)), (x1 + 16 * math.cos(a + 2.2), y1 + 16 * math.sin(a + 2.2)),
@@ -65,42 +115,96 @@ def dashed_arrow(d, pts, color):
     d.path(poly(tip), fill=color, stroke=INK, stroke_width=3, stroke_linejoin="round")
 
 
-def frame(d, night):
-    top, bottom = ("#1a2448", "#2c3454") if night else ("#e8d8b8", "#c8b08a")
-    d.rect(4, 4, 692, 392, d.linear([(0, top), (62, mix(top, bottom, 0.6)), (63, bottom), (100, shade(bottom, -0.2))]),
-           rx=24, ry=24, stroke="#0e1114", stroke_width=6)
+def mark_hit(d, x, y):
+    """A green tick: this one is shot."""
+    d.circle(x, y, 17, "#2a9a3a", stroke=INK, stroke_width=3)
+    d.path(poly([(x - 9, y), (x - 3, y + 7), (x + 10, y - 8)], close=False), stroke="#ffffff", stroke_width=5,
+           stroke_linecap="round", stroke_linejoin="round")
+
+
+def mark_missed(d, x, y):
+    """A red cross: this one is not shot."""
+    d.circle(x, y, 17, "#c8281e", stroke=INK, stroke_width=3)
+    d.line(x - 7, y - 7, x + 7, y + 7, "#ffffff", 5, stroke_linecap="round")
+    d.line(x + 7, y - 7, x - 7, y + 7, "#ffffff", 5, stroke_linecap="round")
+
+
+def tracer(d, x, y):
+    """A shot flying right."""
+    d.path(blob([(x + 36, y), (x + 30, y - 5), (x, y - 1), (x, y + 1), (x + 30, y + 5)]), fill="#ffd040", opacity=0.95)
+    d.ellipse(x + 30, y, 8, 4, "#ffffff")
 
 
 def teach_day():
-    d = Doc(700, 400)
-    frame(d, False)
-    room = scenery.shelter(True)
-    embed(d, room, "translate(330 56) scale(0.78)")
+    """Walking: drag in the lower left (or the arrow keys), and walk into the shelter's door."""
+    d = Doc(CARD_W, CARD_H)
+    card(d, False)
     draws = shared_draws()
-    compose(rig("gunner"), d, 250, 330, 120, "xz", 0.1, flip=True, draws=draws)
-    dashed_arrow(d, [(300, 300), (380, 270), (450, 240), (500, 224)], "#ffd23a")
-    d.circle(502, 200, 44, d.radial([(0, "#fff0a0", 0.7), (100, "#ffd23a", 0)]))
-    joystick(d, 110, 300, 36, -18, False)
-    thumb(d, 150, 288, 0.8, True)
-    d.path(curve([(100, 232), (130, 222), (160, 238)]), stroke="#ffffff", stroke_width=5, stroke_linecap="round", opacity=0.8)
+    step(d, 16, 420, False)
+    joystick(d, 112, 214, 36, -12, r=62)
+    thumb(d, 146, 202, 0.66, True)
+    d.path(curve([(100, 140), (128, 130), (156, 144)]), stroke="#ffffff", stroke_width=5, stroke_linecap="round", opacity=0.8)
+    arrow_keys(d, 344, 222, 40)
+    step(d, 436, 944, False)
+    embed(d, scenery.shelter(True), "translate(610 92) scale(0.74)")
+    compose(rig("gunner"), d, 530, 316, 110, "xz", 0.1, flip=True, draws=draws)
+    dashed_arrow(d, [(570, 296), (640, 288), (720, 276), (768, 268)], "#ffd23a")
+    d.circle(773, 236, 40, d.radial([(0, "#fff0a0", 0.7), (100, "#ffd23a", 0)]))
     return d
 
 
 def teach_night():
-    d = Doc(700, 400)
-    frame(d, True)
+    """Shooting: line up with an enemy's row, let go of the stick, and the gunner fires the
+    way he faces along his own row; the skull counter is the enemies left tonight."""
+    d = Doc(CARD_W, CARD_H)
+    card(d, True)
     draws = shared_draws()
-    for x, who, flip, t in ((252, "enemy0", True, 0.2), (640, "enemy3", False, 0.4)):
-        compose(rig(who), d, x, 318, 42, "xz", t, flip=flip, draws=draws)
-    compose(rig("gunner"), d, 430, 320, 130, "gj", 0.03, draws=draws)
-    for x in (284, 326):  # tracers flying left
-        d.path(blob([(x, 246), (x + 6, 241), (x + 36, 245), (x + 36, 247), (x + 6, 251)]), fill="#ffd040", opacity=0.95)
-        d.ellipse(x + 6, 246, 8, 4, "#ffffff")
-    for x, dirn in ((22, 1), (678, -1)):  # enemies come from both sides
-        d.path(poly([(x, 90), (x + dirn * 40, 120), (x, 150), (x, 134), (x - dirn * 14, 134), (x - dirn * 14, 106), (x, 106)]),
-               fill="#e03020", stroke=INK, stroke_width=3, stroke_linejoin="round")
-    joystick(d, 100, 305, 0, 0, True)
-    thumb(d, 140, 250, 0.7, False)
+    upper, lower = 236, 304  # two rows of the battlefield, at the feet
+    gun = 75                 # the gun's height over the feet
+
+    # 1: walk up or down onto the enemy's row
+    step(d, 16, 286, True)
+    for y in (upper, lower):
+        row_line(d, 24, 278, y, True)
+    d.group(opacity=0.35)
+    compose(rig("gunner"), d, 96, upper, 78, "dj", 0.0, flip=True, draws=draws)
+    d.end()
+    dashed_arrow(d, [(140, upper - 20), (142, upper + 4), (142, lower - 36)], "#ffd23a", width=7)
+    compose(rig("gunner"), d, 96, lower, 78, "xz", 0.2, flip=True, draws=draws)
+    compose(rig("enemy0"), d, 236, lower, 28, "xz", 0.3, draws=draws)
+    joystick(d, 228, 140, 0, 18, r=34)
+    thumb(d, 232, 160, 0.45, True)
+
+    # 2: let go: he fires the way he faces, along his own row only
+    step(d, 302, 722, True)
+    for y in (upper + 14, lower + 14):
+        row_line(d, 310, 714, y, True)
+    row = upper + 14
+    d.rect(446, row - 14, 266, 28, "#ffd23a", opacity=0.22, rx=12, ry=12)
+    d.rect(446, row - 14, 266, 28, "none", rx=12, ry=12, stroke="#ffd23a", stroke_width=2.5, stroke_dasharray="12 8",
+           opacity=0.85)
+    compose(rig("enemy4"), d, 350, row, 29, "xz", 0.1, flip=True, draws=draws)   # behind him
+    compose(rig("gunner"), d, 430, row, 88, "gj", 0.03, flip=True, draws=draws)
+    compose(rig("enemy0"), d, 664, row, 30, "aid", 0.05, draws=draws)            # in his row: hit
+    compose(rig("enemy3"), d, 560, lower + 14, 28, "xz", 0.4, draws=draws)       # on another row
+    for x in (516, 570):
+        tracer(d, x, row - gun)
+    d.path(poly(star(642, row - gun + 4, 20, 8, 6)), fill="#fff0a0", stroke="#ff9a20", stroke_width=3)
+    mark_hit(d, 668, row - 126)
+    mark_missed(d, 384, row - 118)
+    mark_missed(d, 612, lower - 40)
+    joystick(d, 352, 300, 0, 0, r=24)
+    thumb(d, 366, 276, 0.38, False)
+
+    # 3: the skull counter: the enemies still to come or still standing tonight
+    step(d, 738, 944, True)
+    d.rect(760, 110, 168, 62, "#000000", opacity=0.55, rx=14, ry=14, stroke="#8aa8ff", stroke_width=2)
+    embed(d, ui.skull(), "translate(772 117) scale(0.75)")
+    for i in range(5):
+        x = 768 + i * 36
+        compose(rig("enemy0"), d, x + 14, 312, 18, "xz", 0.1 * i, draws=draws)
+    d.path(poly([(770, 204), (770, 196), (918, 196), (918, 204)], close=False), stroke="#8aa8ff", stroke_width=3)
+    dashed_arrow(d, [(844, 196), (844, 188), (844, 182)], "#8aa8ff", width=5)
     return d
 
 
@@ -129,14 +233,9 @@ def task_scavenge():
     d.path(blob([(28, 128), (24, 92), (40, 66), (70, 62), (88, 90), (84, 128)]), fill=d.linear([(0, "#c8b080"), (100, "#8a7048")]),
            stroke=INK, stroke_width=3)
     d.path(poly([(44, 66), (66, 62), (62, 54), (48, 56)]), fill="#6a5434", stroke=INK, stroke_width=2.5)
-    embed(d, _meat_icon(), "translate(34 22) scale(0.8)")
+    embed(d, ui.meat(), "translate(34 22) scale(0.8)")
     d.path(curve([(30, 118), (56, 122), (80, 116)]), stroke="#6a5434", stroke_width=2.5)
     return d
-
-
-def _meat_icon():
-    import ui
-    return ui.meat()
 
 
 def task_search():

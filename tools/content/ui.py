@@ -1,5 +1,5 @@
 """The interface art: panels, buttons, bars, icons, banners, the bubble, the joystick, the
-sound switch, the hit flash, the title screen and the logo. Screen pixels, y down. Panels
+sound switch, the hit flash, the title screen, the logo and the program's icon. Screen pixels, y down. Panels
 and buttons are stretched to many sizes, so they keep to plain shapes that stretch well."""
 
 import math
@@ -205,6 +205,23 @@ def sound_switch(on):
 
 def logo():
     d = Doc(400, 200)
+    draw_logo(d)
+    return d
+
+
+def icon():
+    """The program's icon, for the window and the desktop: the logo on a night-red tile."""
+    d = Doc(256, 256)
+    rounded(d, 8, 8, 240, 240, 52, d.linear([(0, "#14040c"), (55, "#4a0e12"), (100, "#b0401a")]), stroke="#0a0406",
+            stroke_width=6)
+    d.group("translate(-20 52) scale(0.74)")
+    draw_logo(d)
+    d.end()
+    return d
+
+
+def draw_logo(d):
+    """A brick wall across the moon under a red crosshair, in a 400 x 200 box."""
     glow(d, 200, 100, 190, 95, [(0, "#ff5a2a", 0.5), (100, "#ff2a00", 0)])
     d.circle(200, 92, 70, d.linear([(0, "#fff6dc"), (100, "#d8c8a0")]), stroke=INK, stroke_width=4)
     # a brick wall across the moon
@@ -220,7 +237,6 @@ def logo():
     for x1, y1, x2, y2 in ((200, 30, 200, 66), (200, 118, 200, 154), (138, 92, 174, 92), (226, 92, 262, 92)):
         d.line(x1, y1, x2, y2, "#d0201a", 8, stroke_linecap="round")
     d.circle(200, 92, 6, "#d0201a", stroke=INK, stroke_width=2)
-    return d
 
 
 def silhouette_walker(d, x, y, s, color, rnd):
@@ -290,7 +306,7 @@ SPRITES = {
     "art/ui_skill": skill, "art/ui_bubble": bubble, "art/ui_banner": banner, "art/ui_boss_warn": boss_warn,
     "art/ui_arrow": arrow, "art/ui_hit": hit_flash, "art/joy_base": joy_base, "art/joy_knob": joy_knob,
     "btn_on": lambda: sound_switch(True), "btn_off": lambda: sound_switch(False), "art/ui_logo": logo,
-    "art/ui_title": title,
+    "art/ui_title": title, "art/icon": icon,
 }
 
 

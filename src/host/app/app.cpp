@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "host/app/asset_location.h"
+#include "host/app/windowed_frame.h"
 #include "host/backend/backend.h"
 #include "host/backend/headless_backend.h"
 #include "host/backend/sdl_backend.h"
@@ -55,15 +57,6 @@ uint64_t clockSeed() {
          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The windowed game: frames at the display's pace until the player quits.
-void playWindowed(Engine& engine, SdlBackend& window) {
-  while (window.pollEvents(engine)) {
-    double dt = window.nextFrame(engine);
-    if (!window.paused()) engine.runFrame(dt);
-    window.present(engine);
-  }
-}
-
 int run(const CommandLine& cl) {
   std::optional<std::vector<ScriptCommand>> script;
   if (!cl.script.empty()) {
@@ -88,7 +81,13 @@ int run(const CommandLine& cl) {
   options.save_dir = cl.save_dir.empty() ? defaultSaveDir() : cl.save_dir;
   options.seed = cl.seed ? *cl.seed : clockSeed();
   options.verbose = cl.verbose;
-  options.assets_dir = cl.assets_dir;
+  std::string error;
+  std::optional<std::string> assets = findAssets(assetSearchFor(cl.assets_dir), error);
+  if (!assets) {
+    std::cerr << "nightwall: " << error << "\n";
+    return cl.assets_dir.empty() ? 1 : 2;
+  }
+  options.assets_dir = *assets;
   Engine engine(options);
 
   if (cl.headless) {
@@ -96,7 +95,6 @@ int run(const CommandLine& cl) {
     backend = headless.get();
   } else {
     window = std::make_unique<SdlBackend>();
-    std::string error;
     if (!window->open(error)) {
       std::cerr << "nightwall: cannot open the window: " << error << "\n"
                 << "(run with --headless --script FILE where there is no display)\n";
@@ -126,7 +124,8 @@ int run(const CommandLine& cl) {
     return runner.run(*script);
   }
   engine.loadScene(cl.scene.empty() ? "Main" : cl.scene);
-  playWindowed(engine, *window);
+  while (playWindowedFrame(engine, *window)) {
+  }
   return 0;
 }
 
@@ -139,6 +138,10 @@ int runApp(int argc, char** argv) {
   if (!cl) return badCommandLine(error);
   if (cl->help) {
     std::cout << usageText();
+    return 0;
+  }
+  if (cl->version) {
+    std::cout << versionText();
     return 0;
   }
   try {

@@ -22,6 +22,14 @@ class Backend {
   virtual AudioDevice& audio() = 0;
   // True while the game should not advance (the window is in the background).
   virtual bool paused() const { return false; }
+
+  // The player asked to leave the program (the title's quit button, the window's close):
+  // the program stops after the current frame.
+  void requestQuit() { quit_requested_ = true; }
+  bool quitRequested() const { return quit_requested_; }
+
+ private:
+  bool quit_requested_ = false;
 };
 
 }  // namespace host

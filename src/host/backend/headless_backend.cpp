@@ -12,7 +12,7 @@ HeadlessBackend::~HeadlessBackend() {
   if (Engine* e = Engine::current(); e && e->backend() == this) e->setBackend(nullptr);
 }
 
-bool HeadlessBackend::pollEvents(Engine&) { return true; }
+bool HeadlessBackend::pollEvents(Engine&) { return !quitRequested(); }
 
 void HeadlessBackend::present(Engine&) {}
 

@@ -17,7 +17,7 @@ class HeadlessBackend : public Backend {
   HeadlessBackend();
   ~HeadlessBackend() override;
 
-  // Always true: a headless run ends when its script does.
+  // True until the game asks to quit: a headless run ends when its script does.
   bool pollEvents(Engine& engine) override;
   // Draws nothing.
   void present(Engine& engine) override;

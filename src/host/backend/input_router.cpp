@@ -5,6 +5,7 @@
 #include "host/bindings.h"
 #include "host/engine.h"
 #include "host/input/joystick.h"
+#include "host/scene_object.h"
 
 namespace host {
 
@@ -62,6 +63,25 @@ void InputRouter::directionKey(Engine& engine, Direction d, bool down) {
   held_[static_cast<int>(d)] = down;
   if (stick_pointer_ != kNoPointer || engine.ads().showing()) return;  // a finger on the stick wins
   followKeys(engine);
+}
+
+bool InputRouter::shortcutKey(Engine& engine, ButtonKey key) {
+  if (engine.ads().showing()) {
+    if (key != ButtonKey::Escape) return false;
+    engine.ads().close();
+    return true;
+  }
+  std::vector<SceneObject*> buttons = engine.visibleButtons();
+  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+    SceneObject& button = **it;
+    if (!button.getComponent<Button>()->answers(key)) continue;
+    Vec3 at = button.worldPosition();
+    ScreenPoint centre = worldToScreen(at.x, at.y, engine.cameraCentre());
+    if (engine.buttonAt(centre.x, centre.y) != &button) continue;  // under a dialog: a tap would not reach it
+    engine.press(button);
+    return true;
+  }
+  return false;
 }
 
 void InputRouter::followKeys(Engine& engine) {

@@ -1,11 +1,13 @@
-// Turns pointer presses, drags and direction keys into game input: a press on a button taps
-// it; a press in the lower left half starts the floating joystick there; the arrow keys and
-// WASD hold the stick; while an ad covers the screen only its close button takes presses.
+// Turns pointer presses, drags and keys into game input: a press on a button taps it; a press
+// in the lower left half starts the floating joystick there; the arrow keys and WASD hold the
+// stick; Escape and Enter press the buttons marked with them; while an ad covers the screen
+// only its close button (or Escape) takes presses.
 #pragma once
 #include <cstdint>
 
 #include "host/backend/screen_mapping.h"
 #include "host/object_handle.h"
+#include "host/ui/widgets.h"
 
 namespace host {
 
@@ -23,6 +25,10 @@ class InputRouter {
   void pointerUp(Engine& engine, int64_t pointer);
   // A direction key was pressed or let go.
   void directionKey(Engine& engine, Direction d, bool down);
+  // Escape or Enter was pressed: the topmost visible button marked with the key that a tap
+  // could reach (no button or modal panel above covers its centre) is pressed. Escape closes
+  // an ad on screen. False when nothing took the key.
+  bool shortcutKey(Engine& engine, ButtonKey key);
   // Lets go of everything: the stick, the keys held, the pointer dragging it.
   void releaseAll(Engine& engine);
   // Once per frame: while an ad covers the screen the stick is let go.

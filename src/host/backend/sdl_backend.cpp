@@ -1,6 +1,7 @@
 #include "host/backend/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <iostream>
@@ -55,20 +56,24 @@ void SdlBackend::close() {
 }
 
 bool SdlBackend::open(std::string& error) {
-  // Fingers arrive as finger events; SDL's imitation mouse would press everything twice.
+  // Fingers arrive as finger events and the mouse as mouse events; SDL's imitations of one by
+  // the other would press everything twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display (") + SDL_GetError() + ")";
     return false;
   }
-  window_ = SDL_CreateWindow("Nightwall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
+  window_ = SDL_CreateWindow("Nightwall 末日圍牆", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
                              kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("cannot open a window (") + SDL_GetError() + ")";
     close();
     return false;
   }
+  SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
+  setIcon();
   sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_renderer_) {
@@ -98,17 +103,48 @@ bool SdlBackend::pollEvents(Engine& engine) {
   while (SDL_PollEvent(&event)) handle(engine, event);
   input_.update(engine);
   finishAdWhenPlayed(engine);
-  return !quit_;
+  return !quitRequested();
+}
+
+void SdlBackend::setIcon() {
+  std::string file = engine().assetPath("art/icon.svg");
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (!icon) {
+    std::cerr << "nightwall: no window icon (" << file << ": " << IMG_GetError() << ")\n";
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+bool SdlBackend::fullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlBackend::toggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::keyDown(Engine& engine, const SDL_KeyboardEvent& key) {
+  InputRouter::Direction d;
+  if (directionOf(key.keysym.scancode, d)) {
+    if (!key.repeat) input_.directionKey(engine, d, true);
+    return;
+  }
+  if (key.repeat) return;  // holding Enter presses once
+  SDL_Keycode sym = key.keysym.sym;
+  bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+  if (sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT)))
+    toggleFullscreen();
+  else if (sym == SDLK_ESCAPE)
+    input_.shortcutKey(engine, ButtonKey::Escape);
+  else if (enter || sym == SDLK_SPACE)
+    input_.shortcutKey(engine, ButtonKey::Enter);
 }
 
 void SdlBackend::handle(Engine& engine, const SDL_Event& e) {
   InputRouter::Direction d;
   switch (e.type) {
-    case SDL_QUIT: quit_ = true; break;
-    case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
-      if (!e.key.repeat && directionOf(e.key.keysym.scancode, d)) input_.directionKey(engine, d, true);
-      break;
+    case SDL_QUIT: requestQuit(); break;
+    case SDL_KEYDOWN: keyDown(engine, e.key); break;
     case SDL_KEYUP:
       if (directionOf(e.key.keysym.scancode, d)) input_.directionKey(engine, d, false);
       break;
@@ -126,15 +162,19 @@ void SdlBackend::handle(Engine& engine, const SDL_Event& e) {
         input_.pointerUp(engine, InputRouter::kMouse);
       break;
     // Finger positions come normalised over the logical viewport (the renderer maps them from
-    // the window), so the logical point is a plain scale.
+    // the window), so the logical point is a plain scale. Fingers SDL makes up from the mouse
+    // carry the mouse's touch id and are left out: the mouse events already tell.
     case SDL_FINGERDOWN:
-      if (!paused_)
+      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !paused_)
         input_.pointerDown(engine, e.tfinger.fingerId, e.tfinger.x * kLogicalWidth, e.tfinger.y * kLogicalHeight);
       break;
     case SDL_FINGERMOTION:
-      input_.pointerMoved(engine, e.tfinger.fingerId, e.tfinger.x * kLogicalWidth, e.tfinger.y * kLogicalHeight);
+      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        input_.pointerMoved(engine, e.tfinger.fingerId, e.tfinger.x * kLogicalWidth, e.tfinger.y * kLogicalHeight);
       break;
-    case SDL_FINGERUP: input_.pointerUp(engine, e.tfinger.fingerId); break;
+    case SDL_FINGERUP:
+      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) input_.pointerUp(engine, e.tfinger.fingerId);
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:

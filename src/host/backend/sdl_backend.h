@@ -1,5 +1,5 @@
-// The windowed backend: a resizable SDL2 window letterboxed to 1280x720, sound through
-// SDL2_mixer, mouse, touch and keyboard input, and frames paced to the target frame rate.
+// The windowed backend: a resizable SDL2 window letterboxed to 1280x720 (F11 or Alt+Enter for
+// full screen), sound through SDL2_mixer, mouse, touch and keyboard input, frames paced.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_KeyboardEvent;
 union SDL_Event;
 
 namespace host {
@@ -22,12 +23,14 @@ class SdlBackend : public Backend {
   SdlBackend();
   ~SdlBackend() override;
 
-  // Opens the window, the renderer, the font and the sound device (silent when there is none).
-  // False with a message when there is no display or the font is missing.
+  // Opens the window (titled, with the icon from the running engine's assets), the renderer,
+  // the font and the sound device (silent when there is none). False with a message when
+  // there is no display or the font is missing.
   bool open(std::string& error);
 
-  // Reads every waiting event: quit and Escape return false; taps press buttons or start the
-  // joystick; losing focus pauses. Also ends an ad that has played its full length.
+  // Reads every waiting event: taps press buttons or start the joystick; Escape and Enter (or
+  // Space) press the buttons marked with them; losing focus or being minimised pauses. Also
+  // ends an ad that has played its full length. False once the player has quit.
   bool pollEvents(Engine& engine) override;
   // Draws the scene (and the ad over it) to the window.
   void present(Engine& engine) override;
@@ -39,9 +42,14 @@ class SdlBackend : public Backend {
   AudioDevice& audio() override { return *audio_; }
   // True while the window is in the background or minimised: skip runFrame then.
   bool paused() const override { return paused_; }
+  // Whether the window covers the whole screen (F11 or Alt+Enter switch it).
+  bool fullscreen() const;
 
  private:
   void handle(Engine& engine, const SDL_Event& event);
+  void keyDown(Engine& engine, const SDL_KeyboardEvent& key);
+  void toggleFullscreen();
+  void setIcon();
   void setPaused(Engine& engine, bool paused);
   void close();
 
@@ -52,7 +60,6 @@ class SdlBackend : public Backend {
   std::unique_ptr<AudioDevice> audio_;
   InputRouter input_;
   bool paused_ = false;
-  bool quit_ = false;
   uint64_t last_frame_ = 0;
 };
 

@@ -24,15 +24,20 @@ bool parseUnsigned(const std::string& text, uint64_t& out) {
 
 std::string usageText() {
   return "usage: nightwall [--headless] [--script FILE | --script -] [--save-dir DIR] [--seed N]\n"
-         "                 [--scene NAME] [--assets DIR] [--verbose] [--help]\n"
+         "                 [--scene NAME] [--assets DIR] [--verbose] [--version] [--help]\n"
          "  --headless      no window and no audio device; frames advance 1/60 s each\n"
          "  --script FILE   run a scenario script (- reads standard input), then exit\n"
          "  --save-dir DIR  where the saved progress lives (default $XDG_DATA_HOME/nightwall)\n"
          "  --seed N        seed of the game's random source (default: from the clock)\n"
          "  --scene NAME    start in scene NAME instead of the title scene\n"
          "  --assets DIR    play the content in DIR instead of the game's own assets\n"
-         "  --verbose       echo the debug log on standard error\n";
+         "  --verbose       echo the debug log on standard error\n"
+         "  --version       print the version and exit\n"
+         "keys in the window: arrows or WASD walk, Escape settings / back, Enter or Space the\n"
+         "main button, F11 or Alt+Enter full screen\n";
 }
+
+std::string versionText() { return std::string("nightwall ") + NIGHTWALL_VERSION + "\n"; }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
   CommandLine cl;
@@ -91,6 +96,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       cl.verbose = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
@@ -100,7 +107,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     error = "--nights goes with --autoplay";
     return std::nullopt;
   }
-  if (cl.headless && cl.script.empty() && !cl.autoplay && !cl.help) {
+  if (cl.headless && cl.script.empty() && !cl.autoplay && !cl.help && !cl.version) {
     error = "--headless needs --script";
     return std::nullopt;
   }

@@ -19,11 +19,14 @@ struct CommandLine {
   std::string assets_dir;  // empty: the game's own assets
   bool verbose = false;
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv; on a bad command line returns nullopt with the reason in error.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string usageText();
+// "nightwall 1.2.3": the program's name and version, for --version.
+std::string versionText();
 // $XDG_DATA_HOME/nightwall, else ~/.local/share/nightwall.
 std::string defaultSaveDir();
 

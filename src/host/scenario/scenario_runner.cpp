@@ -33,7 +33,7 @@ void ScenarioRunner::applyStick() {
 bool ScenarioRunner::frames(long count) {
   for (long i = 0; i < count; ++i) {
     applyStick();
-    if (!step_frame_()) {
+    if (backend_.quitRequested() || !step_frame_()) {
       window_closed_ = true;
       return false;
     }
@@ -50,7 +50,7 @@ int ScenarioRunner::run(const std::vector<ScriptCommand>& script) {
     }
     int code = execute(cmd);
     if (code != 0) return code;
-    if (cmd.name == "quit" || window_closed_) return 0;
+    if (cmd.name == "quit" || window_closed_ || backend_.quitRequested()) return 0;
   }
   return 0;
 }

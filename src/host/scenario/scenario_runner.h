@@ -17,7 +17,8 @@ class ScenarioRunner {
   // step_frame runs one frame of 1/60 s (and draws it in the window); false when the
   // player closed the window.
   ScenarioRunner(Engine& engine, Backend& backend, std::function<bool()> step_frame, std::ostream& out);
-  // 0 when the script ran to its end or quit; 3 for a press, call or ad that could not be
+  // 0 when the script ran to its end, quit or the game asked to quit (the title's quit
+  // button); 3 for a press, call or ad that could not be
   // carried out; 2 for a bad argument found while running; 1 for any other failure.
   int run(const std::vector<ScriptCommand>& script);
   // A scene is already loaded (the command line named one): no implicit start.

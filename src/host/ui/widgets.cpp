@@ -1,11 +1,13 @@
 #include "host/ui/widgets.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "host/content_error.h"
 #include "host/scene_object.h"
 #include "host/templates.h"
+#include "host/ui/sprite_captions.h"
 
 namespace host {
 
@@ -48,8 +50,12 @@ void Image::describe(FieldVisitor& v) {
   v.field("color", color);
 }
 
+void Image::setSprite(const std::string& s) {
+  sprite = checkedSprite(*this, s);
+  if (auto* captions = object().getComponent<SpriteCaptions>()) captions->follow(sprite);
+}
+
 std::string Image::missingResource() const { return missingSprite(sprite); }
-void Image::setSprite(const std::string& s) { sprite = checkedSprite(*this, s); }
 
 void SpriteRenderer::describe(FieldVisitor& v) {
   v.field("sprite", sprite);
@@ -60,10 +66,24 @@ void SpriteRenderer::describe(FieldVisitor& v) {
 std::string SpriteRenderer::missingResource() const { return missingSprite(sprite); }
 void SpriteRenderer::setSprite(const std::string& s) { sprite = checkedSprite(*this, s); }
 
+namespace {
+const char* keyName(ButtonKey key) { return key == ButtonKey::Escape ? "escape" : "enter"; }
+}  // namespace
+
+bool Button::answers(ButtonKey key) const { return std::find(keys.begin(), keys.end(), keyName(key)) != keys.end(); }
+
 void Button::describe(FieldVisitor& v) {
   v.field("handler", handler);
   v.field("index", index);
   v.field("size", size);
+  v.field("keys", keys);
+}
+
+void Button::onAttached() {
+  for (const std::string& key : keys)
+    if (key != keyName(ButtonKey::Escape) && key != keyName(ButtonKey::Enter))
+      throw ContentError(contentFileOf(object()) + ": " + object().path() + ": Button: unknown key \"" + key +
+                         "\" (escape or enter)");
 }
 
 void Panel::describe(FieldVisitor& v) {

@@ -36,7 +36,8 @@ class Image : public Component {
   float fill = 1;                  // 0 to 1, cut from the right (horizontal fill)
   std::vector<int> color{255, 255, 255, 255};  // tint
 
-  // Shows another sprite; one that does not exist is a content fault (ContentError).
+  // Shows another sprite; one that does not exist is a content fault (ContentError). Captions
+  // that go with the picture (SpriteCaptions) follow it.
   void setSprite(const std::string& s);
   void setFill(float f) { fill = f; }
   void describe(FieldVisitor& v) override;
@@ -55,14 +56,24 @@ class SpriteRenderer : public Component {
   std::string missingResource() const override;
 };
 
+// The keys a button can answer besides taps: Escape (back, close, the settings) and Enter
+// (a panel's main action; Space too). Written in content as "escape" and "enter".
+enum class ButtonKey { Escape, Enter };
+
 // A tappable area; pressing it calls the handler registered under `handler` with `index`.
 class Button : public Component {
  public:
   std::string handler;
   int index = 0;
   std::vector<float> size{100, 60};  // hit rectangle, centred on the object
+  // Keys that press it too; of the buttons marked with a key, the topmost one a tap could
+  // reach takes it.
+  std::vector<std::string> keys;
 
+  bool answers(ButtonKey key) const;
   void describe(FieldVisitor& v) override;
+  // Checks that every key is one of the names above (a content fault otherwise).
+  void onAttached() override;
 };
 
 // A flat rectangle (panels, bars, letterbox shades) drawn like an image without a sprite.

@@ -1,69 +1,46 @@
-// Touches, clicks and keys: buttons take taps, the lower left floats the stick, an ad takes every press.
+// Touches, the mouse and keys as game input: buttons, the floating stick, shortcut keys, ads.
 #include "frame_fixture.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "button_fixture.h"
 #include "host/backend/ad_overlay.h"
 #include "host/backend/input_router.h"
-#include "host/bindings.h"
 #include "host/input/joystick.h"
 #include "host/ui/widgets.h"
 
+using host::ButtonKey;
 using host::InputRouter;
 
 namespace {
 
-// Counts the taps that reach the Testbed's buttons.
-struct TapCounter : host::Component {
-  std::vector<int> taps;
-  void btnTestbed(int index) { taps.push_back(index); }
-};
-
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::Handlers::instance().add<TapCounter>("btnTestbed", &TapCounter::btnTestbed);
     engine_ = std::make_unique<host::Engine>(host::Engine::Options{});
     engine_->setBackend(&backend_);
     engine_->loadScene("Testbed");
-    host::SceneObject& root = engine_->scene()->root();
-
-    auto counter = std::make_unique<host::SceneObject>("counter");
-    counter_ = counter->addComponent<TapCounter>("TapCounter");
-    root.addChild(std::move(counter));
+    counter_ = &TapCounter::addTo(*engine_);
 
     auto stick = std::make_unique<host::SceneObject>("joysk");
     stick_ = stick->addComponent<host::Joystick>("Joystick");
     stick_->radius = 110;
     stick_->setActivated(true);
-    root.addChild(std::move(stick));
+    engine_->scene()->root().addChild(std::move(stick));
 
-    // A button inside the stick's corner, at logical (140, 610).
-    auto ui = std::make_unique<host::SceneObject>("ui");
-    ui->setScreenSpace(true);
-    auto corner = std::make_unique<host::SceneObject>("btn_corner");
-    corner->setLocalPosition({-500, -250, 0});
-    auto* button = corner->addComponent<host::Button>("Button");
-    button->handler = "btnTestbed";
-    button->index = 7;
-    button->size = {120, 80};
-    ui->addChild(std::move(corner));
-    root.addChild(std::move(ui));
+    addScreenButton(*engine_, "btn_corner", {-500, -250, 0}, 7);  // inside the stick's corner, at (140, 610)
   }
   void TearDown() override { engine_.reset(); }
-
-  // Adds a modal panel over the left half of the screen.
-  void addModalPanel() {
-    auto ui = std::make_unique<host::SceneObject>("dialog");
-    ui->setScreenSpace(true);
-    ui->setLocalPosition({-320, 0, 0});
-    auto* panel = ui->addComponent<host::Panel>("Panel");
-    panel->size = {640, 720};
-    panel->block_input = true;
-    engine_->scene()->root().addChild(std::move(ui));
+  // A fresh engine, scene and router, for the next case of a table.
+  void restart() {
+    TearDown();
+    SetUp();
+    input_ = InputRouter();
   }
+
   void expectAxes(float h, float v, const char* what) {
     EXPECT_NEAR(stick_->horizontal(), h, 1e-4f) << what;
     EXPECT_NEAR(stick_->vertical(), v, 1e-4f) << what;
@@ -121,11 +98,9 @@ TEST_F(InputTest, PressesThatDoNotStartTheStick) {
       {"stick switched off", 300, 500, false, true},
   };
   for (const Case& c : cases) {
-    TearDown();  // a fresh engine and scene for each case
-    SetUp();
-    if (c.modal) addModalPanel();
+    restart();
+    if (c.modal) addModalPanel(engine(), {-320, 0, 0}, {640, 720});
     if (c.inactive) stick_->setActivated(false);
-    input_ = InputRouter();
     input_.pointerDown(engine(), InputRouter::kMouse, c.x, c.y);
     input_.pointerMoved(engine(), InputRouter::kMouse, c.x + 80, c.y);
     EXPECT_FALSE(stick_->dragged()) << c.what;
@@ -163,6 +138,130 @@ TEST_F(InputTest, FingerOnTheStickWinsOverKeysAndOtherFingers) {
   expectAxes(0, -1, "the key still held takes over");
   input_.directionKey(engine(), D::Down, false);
   EXPECT_FALSE(stick_->dragged());
+}
+
+TEST_F(InputTest, ASecondFingerTapsAButtonWhileTheFirstKeepsTheStick) {
+  input_.pointerDown(engine(), 1, 300, 500);
+  input_.pointerMoved(engine(), 1, 355, 500);
+  input_.pointerDown(engine(), 2, 1120, 642);  // the Testbed's 確定
+  input_.pointerMoved(engine(), 2, 1000, 600);
+  input_.pointerUp(engine(), 2);
+  EXPECT_EQ(counter_->taps, (std::vector<int>{0}));
+  expectAxes(0.5f, 0, "the stick still follows the first finger");
+  input_.pointerMoved(engine(), 1, 300, 445);
+  expectAxes(0, 0.5f, "and only it");
+  input_.pointerUp(engine(), 1);
+  EXPECT_FALSE(stick_->dragged());
+}
+
+TEST_F(InputTest, TheTopmostButtonUnderAPressTakesIt) {
+  struct Case {
+    const char* what;
+    std::function<void(host::Engine&)> place;
+    std::vector<int> taps;
+  };
+  const Case cases[] = {
+      {"of two buttons over the point, the one drawn last",
+       [](host::Engine& e) {
+         addScreenButton(e, "under", {200, 0, 0}, 1);
+         addScreenButton(e, "over", {220, 10, 0}, 2);
+       },
+       {2}},
+      {"a modal panel over a button keeps the press from it",
+       [](host::Engine& e) {
+         addScreenButton(e, "under", {200, 0, 0}, 1);
+         addModalPanel(e, {0, 0, 0}, {1280, 720});
+       },
+       {}},
+      {"a button on the modal panel takes it",
+       [](host::Engine& e) {
+         addModalPanel(e, {0, 0, 0}, {1280, 720});
+         addScreenButton(e, "on_dialog", {200, 0, 0}, 3);
+       },
+       {3}},
+      {"a hidden button on top is not there",
+       [](host::Engine& e) {
+         addScreenButton(e, "under", {200, 0, 0}, 1);
+         addScreenButton(e, "hidden", {200, 0, 0}, 4).setActive(false);
+       },
+       {1}},
+  };
+  for (const Case& c : cases) {
+    restart();
+    c.place(engine());
+    input_.pointerDown(engine(), InputRouter::kMouse, 840, 360);  // (200, 0) from the centre
+    EXPECT_EQ(counter_->taps, c.taps) << c.what;
+  }
+}
+
+TEST_F(InputTest, ShortcutKeysPressTheTopmostMarkedButtonATapCouldReach) {
+  using Keys = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    ButtonKey key;
+    std::function<void(host::Engine&)> place;
+    std::vector<int> taps;
+  };
+  const Case cases[] = {
+      {"Escape: the marked button drawn last", ButtonKey::Escape,
+       [](host::Engine& e) {
+         addScreenButton(e, "a", {-300, 100, 0}, 1, Keys{"escape"});
+         addScreenButton(e, "b", {300, 100, 0}, 2, Keys{"escape"});
+       },
+       {2}},
+      {"Enter: only buttons marked enter", ButtonKey::Enter,
+       [](host::Engine& e) {
+         addScreenButton(e, "a", {-300, 100, 0}, 1, Keys{"escape"});
+         addScreenButton(e, "b", {0, 100, 0}, 2, Keys{"enter"});
+         addScreenButton(e, "c", {300, 100, 0}, 3);
+       },
+       {2}},
+      {"one button answers both keys", ButtonKey::Enter,
+       [](host::Engine& e) { addScreenButton(e, "a", {0, 100, 0}, 1, Keys{"escape", "enter"}); }, {1}},
+      {"the dialog's marked button, not the one under the dialog", ButtonKey::Escape,
+       [](host::Engine& e) {
+         addScreenButton(e, "under", {0, 200, 0}, 1, Keys{"escape"});
+         addModalPanel(e, {0, 0, 0}, {1280, 720});
+         addScreenButton(e, "close", {0, -100, 0}, 2, Keys{"escape"});
+       },
+       {2}},
+      {"nothing when the only marked button is under a dialog", ButtonKey::Escape,
+       [](host::Engine& e) {
+         addScreenButton(e, "under", {0, 200, 0}, 1, Keys{"escape"});
+         addModalPanel(e, {0, 0, 0}, {1280, 720});
+       },
+       {}},
+      {"nothing when a button drawn over it covers it", ButtonKey::Escape,
+       [](host::Engine& e) {
+         addScreenButton(e, "under", {0, 0, 0}, 1, Keys{"escape"});
+         addScreenButton(e, "cover", {0, 0, 0}, 3, Keys{}, {400, 400});
+       },
+       {}},
+      {"a hidden marked button is skipped", ButtonKey::Escape,
+       [](host::Engine& e) {
+         addScreenButton(e, "a", {-300, 100, 0}, 1, Keys{"escape"});
+         addScreenButton(e, "b", {300, 100, 0}, 2, Keys{"escape"}).setActive(false);
+       },
+       {1}},
+      {"unmarked buttons never take a key", ButtonKey::Enter, [](host::Engine&) {}, {}},
+  };
+  for (const Case& c : cases) {
+    restart();
+    c.place(engine());
+    bool taken = input_.shortcutKey(engine(), c.key);
+    EXPECT_EQ(counter_->taps, c.taps) << c.what;
+    EXPECT_EQ(taken, !c.taps.empty()) << c.what;
+  }
+}
+
+TEST_F(InputTest, EscapeClosesAnAdAndEnterLeavesIt) {
+  addScreenButton(engine(), "btn_back", {0, 0, 0}, 1, {"escape", "enter"});
+  showSecondaryAd(engine());
+  EXPECT_FALSE(input_.shortcutKey(engine(), ButtonKey::Enter));
+  EXPECT_TRUE(engine().ads().showing());
+  EXPECT_TRUE(input_.shortcutKey(engine(), ButtonKey::Escape));
+  EXPECT_FALSE(engine().ads().showing());
+  EXPECT_TRUE(counter_->taps.empty()) << "the key went to the ad, not to the button under it";
 }
 
 TEST_F(InputTest, AnAdTakesEveryPressUntilItsCloseButton) {

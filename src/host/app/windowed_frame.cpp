@@ -1,0 +1,16 @@
+#include "host/app/windowed_frame.h"
+
+#include "host/backend/backend.h"
+#include "host/engine.h"
+
+namespace host {
+
+bool playWindowedFrame(Engine& engine, Backend& window) {
+  if (!window.pollEvents(engine)) return false;
+  double dt = window.nextFrame(engine);
+  if (!window.paused()) engine.runFrame(dt);
+  window.present(engine);
+  return true;
+}
+
+}  // namespace host
