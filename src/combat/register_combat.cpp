@@ -20,10 +20,14 @@ void registerCombat() {
   components.add<SpLayer>("SpLayer", true);
   components.add<SpWall>("SpWall", true);
 
+  host::Handlers::instance().add<Game>("btnWeapon", &Game::btnWeapon);
+
   auto& ops = host::Operations::instance();
   ops.add<Game>("addBullet", &Game::addBullet);
   ops.add<Game>("addBullet_ex", &Game::addBullet_ex);
   ops.add<Game>("dealShootAnqi", &Game::dealShootAnqi);
   ops.add<Game>("addNum", &Game::addNum);
   ops.add<Game>("addZhaDan", &Game::addZhaDan);
+  ops.add<Game>("refrushWeapon", &Game::refrushWeapon);
+  ops.add<Game>("btnWeapon", &Game::btnWeapon);
 }

@@ -6,6 +6,7 @@ import math
 import random
 
 from chars.style import INK
+from rig import Rig
 from scenery import glow, sandbag, skyline
 from shapes import blob, curve, limb, poly, star
 from svg import Doc, mix, shade, write
@@ -46,13 +47,23 @@ def bar_frame():
     return d
 
 
-def bar_fill():
+def bar_fill(light="#ff7a4a", mid="#e0301c", dark="#8a1410"):
     d = Doc(400, 36)
-    rounded(d, 5, 5, 390, 26, 9, d.linear([(0, "#ff7a4a"), (45, "#e0301c"), (100, "#8a1410")]))
+    rounded(d, 5, 5, 390, 26, 9, d.linear([(0, light), (45, mid), (100, dark)]))
     rounded(d, 9, 7, 382, 8, 4, "#ffffff", opacity=0.35)
     for x in range(40, 400, 40):
         d.line(x, 6, x, 30, "#000000", 1.5, opacity=0.18)
     return d
+
+
+def task_progress():
+    """The task overlay's progress bar: the amber fill grows from the trough's left end to its
+    right end in the 1.5 s a shelter task takes. It plays in game time, as the task counts."""
+    r = Rig("ui")
+    r.bone("fill", x=-200)
+    r.slot("fill", "art/ui_progress_fill", (0, -18, 400, 18))
+    r.anim("ing", 1.5, False).key("fill", 0, scale_x=0).key("fill", 1.5, scale_x=1)
+    return r
 
 
 def meat():
@@ -286,7 +297,8 @@ def title():
 SPRITES = {
     "art/ui_panel": panel, "art/ui_button": lambda: button("#ffc850", "#d06a10"),
     "art/ui_button_red": lambda: button("#ff7a5a", "#a81a14"), "art/ui_bar_frame": bar_frame,
-    "art/ui_bar_fill": bar_fill, "art/ui_meat": meat, "art/ui_enemy": skull, "art/ui_settings": gear,
+    "art/ui_bar_fill": bar_fill, "art/ui_progress_fill": lambda: bar_fill("#ffe27a", "#f0a020", "#a05a08"),
+    "art/ui_meat": meat, "art/ui_enemy": skull, "art/ui_settings": gear,
     "art/ui_skill": skill, "art/ui_bubble": bubble, "art/ui_banner": banner, "art/ui_boss_warn": boss_warn,
     "art/ui_arrow": arrow, "art/ui_hit": hit_flash, "art/joy_base": joy_base, "art/joy_knob": joy_knob,
     "btn_on": lambda: sound_switch(True), "btn_off": lambda: sound_switch(False), "art/ui_logo": logo,
@@ -297,3 +309,4 @@ SPRITES = {
 def build(assets):
     for path, make in SPRITES.items():
         write(assets, path, make())
+    task_progress().write(assets, "ui_doing")
