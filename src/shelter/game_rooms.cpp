@@ -52,6 +52,7 @@ void Game::btnRoom(int index) {
       game_kill_num = 0;
       game_enemy_add_num = 0;
       initRole(1);
+      refrushBaseHp();  // the night's wall maximum counts the architects recruited today
       dealDay(day_state::kNightBanner);
       as_room->stop();
       playSound(as_fight);

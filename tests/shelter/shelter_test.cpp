@@ -231,6 +231,7 @@ TEST_F(ShelterTest, LeavingStartsTheNightWithTheTeamRecruitedToday) {
   EXPECT_EQ(g.day_state_index, 0);
   EXPECT_EQ(g.game_kill_num, 0);
   EXPECT_EQ(Game::total_base_max_hp, 260);
+  EXPECT_EQ(textAt("txt_hp"), "200/260") << "the wall display shows the night's maximum";
   EXPECT_FALSE(visible("btn_role"));
   EXPECT_EQ(textAt("btn_skill0/txt"), "x1");
   for (int index : {5, -1, 12}) g.btnRoom(index);  // an index without an action does nothing
