@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/video_reward.h"
 #include "core/game.h"
 #include "core/main_controller.h"
 #include "core/sound.h"
@@ -14,6 +15,13 @@
 #include "host/component_ref.h"
 #include "host/services.h"
 #include "host/store/key_value_store.h"
+#include "shelter/task_index.h"
+
+namespace {
+
+constexpr int kVideoMeat = 50;
+
+}  // namespace
 
 void Game::initKorva() {
   host::primary_ads::initialize(Main::korva_id);
@@ -74,17 +82,51 @@ void Game::ShowRewardBasedVideo() {
     return;
   }
   RequestRewardBasedVideo();
+  makeTS(other2_layer, "視頻加載失敗！檢查網絡重試！");
+}
+
+void Game::makeVideo(int index) {
+  video_index = index;
+  video_is_success = false;
+  ShowRewardBasedVideo();
+}
+
+void Game::btnHelpOpen_video(int index) {
+  if (index != 0) return;
+  video_index = video_reward::kNone;
+  ShowRewardBasedVideo();
+}
+
+void Game::btnShop_buy(int index) {
+  buy_free_index = index;
+  // The shop has no reward of its own: the video must not pay out whatever was asked for last.
+  makeVideo(video_reward::kNone);
 }
 
 void Game::videoSuccess(int index) {
   switch (index) {
-    case 0:
-      addRou(50);
+    case video_reward::kMeat:
+      addRou(kVideoMeat);
+      makeTS_get(other2_layer, kVideoMeat);
       break;
-    case 1:
-    case 2:
-      game_weapon_open[index - 1] = 1;
-      host::store().set("game_weapon_open" + std::to_string(index - 1), 1);
+    case video_reward::kWeapon0:
+    case video_reward::kWeapon1: {
+      const int slot = index - video_reward::kWeapon0;
+      game_weapon_open[slot] = 1;
+      host::store().set("game_weapon_open" + std::to_string(slot), 1);
+      refrushWeapon();
+      makeTS(other2_layer, "開啟成功");
+      break;
+    }
+    case video_reward::kRevive:
+      gameRelive();
+      break;
+    case video_reward::kFullRepair:
+      ui_room_xiu->setActive(false);
+      addDoingLayer(task::kFullRepair);
+      break;
+    case video_reward::kRecruit:
+      recruitFoundSurvivor();
       break;
     default:
       break;
@@ -108,5 +150,5 @@ void Game::HandleRewardBasedVideoRewarded(const void*, const host::AdEventArgs&)
 void Game::HandleRewardBasedVideoClosed(const void*, const host::AdEventArgs&) {
   RequestRewardBasedVideo();
   if (video_is_success) videoSuccess(video_index);
-  playSound(video_index == 3 ? as_fight : as_room);
+  playSound(video_index == video_reward::kRevive ? as_fight : as_room);
 }

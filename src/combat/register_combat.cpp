@@ -28,6 +28,8 @@ void registerCombat() {
 
   host::Handlers::instance().add<Game>("btnSkill", &Game::btnSkill);
 
+  host::Handlers::instance().add<Game>("btnWeapon", &Game::btnWeapon);
+
   auto& ops = host::Operations::instance();
   ops.add<Game>("addBullet", &Game::addBullet);
   ops.add<Game>("addBullet_ex", &Game::addBullet_ex);
@@ -39,4 +41,6 @@ void registerCombat() {
   ops.add<Game>("btnSkill", &Game::btnSkill);
   ops.add<Game>("makeSkillEfx", &Game::makeSkillEfx);
   ops.add<Game>("dealSkill", &Game::dealSkill);
+  ops.add<Game>("refrushWeapon", &Game::refrushWeapon);
+  ops.add<Game>("btnWeapon", &Game::btnWeapon);
 }

@@ -141,6 +141,11 @@ class Game : public host::Component {
   void gameRelive();
   void btnEndMain();
   void btnMain(int index);
+  // Closing a dialog or the boss warning resumes game time, except behind the defeat panel.
+  void resumeGameUnlessDefeated();
+  // Called once the saved progress is loaded: a wall stored at 0 is a defeat that was never
+  // left, so it is left now (the wall stored full), as the defeat panel's leave button would.
+  void leaveDefeatLeftOpen();
 
   // Spawning (enemies/game_spawning.cpp).
   void gameAddEnemy();
@@ -172,10 +177,29 @@ class Game : public host::Component {
   void makeSkillEfx(int index);
   void dealSkill();
 
-  // Shelter and team (shelter/).
+  // Shelter rooms (shelter/game_rooms.cpp) and their timed tasks (shelter/game_tasks.cpp).
   void openRoom();
   void btnRoom(int index);
+  void btnRoom_other(int index);
+  void addDoingLayer(int index);
+  void makeDoing(int index);
+  // The survivor of the last search joins the team (for meat or by video).
+  void recruitFoundSurvivor();
+
+  // Team members (shelter/game_team.cpp).
   int getTeam_value(int index);
+  std::string dealTeam_info(int type, int index);
+  void btnUI(int index);
+  void btnTeam_press(int index);
+
+  // Message and reward dialogs, created under to_layer (shelter/game_dialogs.cpp).
+  void makeTS(const host::ObjRef& to_layer, const std::string& t_str);
+  void makeTS_no_rou(const host::ObjRef& to_layer);
+  void makeTS_get(const host::ObjRef& to_layer, int t_num);
+
+  // Weapon upgrades (combat/game_weapons.cpp).
+  void refrushWeapon();
+  void btnWeapon(int index);
 
   // Ads (ads/game_ads.cpp).
   void initKorva();
@@ -185,6 +209,9 @@ class Game : public host::Component {
   void ShowVelto();
   void RequestRewardBasedVideo();
   void ShowRewardBasedVideo();
+  void makeVideo(int index);
+  void btnHelpOpen_video(int index);
+  void btnShop_buy(int index);
   void videoSuccess(int index);
   void HandleInterstitialLoaded(const void* sender, const host::AdEventArgs& args);
   void HandleInterstitialFailedToLoad(const void* sender, const host::AdEventArgs& args);

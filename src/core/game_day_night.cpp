@@ -73,7 +73,7 @@ void endBossWarning(Game& game, float dt) {
   game.counter_warn = 0;
   game.is_warning = false;
   game.ui_boss_warn->setActive(false);
-  resumeGame();
+  game.resumeGameUnlessDefeated();
 }
 
 void endNightBanner(Game& game, float dt) {

@@ -108,6 +108,7 @@ void Game::onBegin() {
     (*panel)->setActive(false);
 
   initRole(0);
+  leaveDefeatLeftOpen();
   dealDay(day_state::kDayBanner);
   refrushBaseHp();
   refrushEnemyNum();

@@ -14,6 +14,8 @@ void registerCore() {
 
   auto& handlers = host::Handlers::instance();
   handlers.add<Game>("btnMain", &Game::btnMain);
+  handlers.add<Game>("btnRelive_video", &Game::btnRelive_video);
+  handlers.add<Game>("btnEndMain", &Game::btnEndMain);
   handlers.add<Game>("btnTalkClose", &Game::btnTalkClose);
   handlers.add<Game>("btnTeach_close", &Game::btnTeach_close);
   handlers.add<Main>("btnStart", &Main::btnStart);
@@ -32,6 +34,9 @@ void registerCore() {
   ops.add<Game>("refrushEnemyNum", &Game::refrushEnemyNum);
   ops.add<Game>("refrushRouNum", &Game::refrushRouNum);
   ops.add<Game>("dealLose", &Game::dealLose);
+  ops.add<Game>("btnRelive_video", &Game::btnRelive_video);
+  ops.add<Game>("gameRelive", &Game::gameRelive);
+  ops.add<Game>("btnEndMain", &Game::btnEndMain);
   ops.add<Game>("btnMain", &Game::btnMain);
   ops.add<Main>("btnStart", &Main::btnStart);
 

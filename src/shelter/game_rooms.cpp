@@ -1,8 +1,9 @@
-// The shelter's door and its room menu: the gunner touching the shelter by day opens the
-// interface; the leave button starts the next night.
+// The shelter by day: the gunner touching it opens the room menu with its four services and
+// the leave button that starts the next night; the repair, scavenge and search panels.
 #include <initializer_list>
 #include <string>
 
+#include "ads/video_reward.h"
 #include "core/day_state.h"
 #include "core/game.h"
 #include "core/sound.h"
@@ -14,6 +15,13 @@
 #include "host/scene_object.h"
 #include "host/services.h"
 #include "host/store/key_value_store.h"
+#include "shelter/task_index.h"
+
+namespace {
+
+constexpr int kRecruitPrice = 50;
+
+}  // namespace
 
 void Game::openRoom() {
   host::debugLog().write("day_state_index = " + std::to_string(day_state_index));
@@ -44,14 +52,77 @@ void Game::btnRoom(int index) {
       game_kill_num = 0;
       game_enemy_add_num = 0;
       initRole(1);
+      refrushBaseHp();  // the night's wall maximum counts the architects recruited today
       dealDay(day_state::kNightBanner);
       as_room->stop();
       playSound(as_fight);
       break;
-    case 1:
+    case 1:  // repair
       ui_room_xiu->setActive(true);
       break;
-    default:  // the weapon, search and scavenge rooms open with the shelter's tasks
+    case 2:  // weapons
+      ui_room_wp->setActive(true);
+      refrushWeapon();
+      break;
+    case 3:  // search: the task starts at once
+      addDoingLayer(task::kSearch);
+      break;
+    case 4: {  // scavenge: the panel shows what the last night left on the battlefield
+      ui_room_sao->setActive(true);
+      const int hound_bonus = getTeam_value(2);
+      game_sao_num = game_enemy_max_num * (hound_bonus + 100) / 100;
+      childLabel(ui_room_sao, "img1/txt").setText("+" + std::to_string(game_sao_num));
+      childLabel(ui_room_sao, "txt0").setText("獵犬加成 +" + std::to_string(hound_bonus) + "%");
+      break;
+    }
+    default:
       break;
   }
+}
+
+void Game::btnRoom_other(int index) {
+  switch (index) {
+    case 0:  // repair panel: close
+      ui_room_xiu->setActive(false);
+      break;
+    case 1:  // repair panel: repair for free
+      ui_room_xiu->setActive(false);
+      addDoingLayer(task::kRepair);
+      break;
+    case 2:  // repair panel: full repair for a video
+      makeVideo(video_reward::kFullRepair);
+      break;
+    case 10:  // scavenge panel: close
+      ui_room_sao->setActive(false);
+      break;
+    case 11:  // scavenge panel: scavenge
+      ui_room_sao->setActive(false);
+      addDoingLayer(task::kScavenge);
+      break;
+    case 20:  // search result: decline
+      ui_room_search->setActive(false);
+      setChildActive(ui_room, "btn_search", false);
+      break;
+    case 21:  // search result: recruit for meat
+      if (total_rou < kRecruitPrice) {
+        makeTS_no_rou(other2_layer);
+        break;
+      }
+      addRou(-kRecruitPrice);
+      recruitFoundSurvivor();
+      break;
+    case 22:  // search result: recruit for a video
+      makeVideo(video_reward::kRecruit);
+      break;
+    default:
+      break;
+  }
+}
+
+void Game::recruitFoundSurvivor() {
+  game_team_num[search_team_index] += 1;
+  host::store().set("game_team_num" + std::to_string(search_team_index), game_team_num[search_team_index]);
+  ui_room_search->setActive(false);
+  setChildActive(ui_room, "btn_search", false);
+  makeTS(other2_layer, TEAM_NAME[search_team_index] + " 加入队伍");
 }

@@ -34,7 +34,8 @@ struct Want {
 };
 
 // Durations that are game rules: the gunner's "gj" sets the rate of fire, an enemy's "gj" the
-// strike rhythm, "aid" the flinch, "efx_bmob" how long an explosion can hit.
+// strike rhythm, "aid" the flinch, "efx_bmob" how long an explosion can hit; the task overlay's
+// bar fills in the 1.5 s a shelter task takes.
 std::vector<Want> wanted() {
   std::vector<Want> w = {
       {"anim/gunner", "dj", 1.0f, true},      {"anim/gunner", "xz", 0.5f, true},
@@ -43,7 +44,7 @@ std::vector<Want> wanted() {
       {"anim/efx_fire", "fire", 0.4f, true},  {"anim/efx_add_hp", "add_hp", 0.6f, false},
       {"anim/efx_wudi", "wudi", 1.0f, true},  {"anim/zha", "dj", 1.0f, true},
       {"anim/efx_bmob", "efx_bmob", 0.5f, false}, {"anim/efx_bmob2", "efx_bmob", 0.5f, false},
-      {"anim/bzh", "bzh", 0.4f, false},
+      {"anim/bzh", "bzh", 0.4f, false},       {"anim/ui_doing", "ing", 1.5f, false},
   };
   for (const char* who : {"anim/enemy0", "anim/enemy1", "anim/enemy2", "anim/enemy3", "anim/enemy4",
                           "anim/enemy5", "anim/boss0", "anim/boss1"}) {

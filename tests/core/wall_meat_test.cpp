@@ -37,16 +37,6 @@ TEST_F(CoreTest, WallChangesClampSaveAndRedraw) {
   }
 }
 
-TEST_F(CoreTest, BrokenWallAtSceneStartWaitsForTheNextChange) {
-  store({{"total_base_hp", 0}});
-  startGame();
-  EXPECT_EQ(textAt("txt_hp"), "0/200");
-  EXPECT_FLOAT_EQ(barFill(at("img_hp")), 0.0f);
-  EXPECT_FALSE(visible("ui_end_lose"));
-  game().addBaseHp(-10);
-  EXPECT_TRUE(visible("ui_end_lose"));
-}
-
 TEST_F(CoreTest, MeatHasNoBoundAndIsSavedAtEveryChange) {
   Game& g = startGame();
   g.addRou(50);

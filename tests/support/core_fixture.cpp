@@ -57,6 +57,24 @@ void CoreTest::reachNight() {
   ASSERT_EQ(game().day_state_index, 1);
 }
 
+std::vector<std::string> CoreTest::dialogTexts() {
+  std::vector<std::string> texts;
+  for (const auto& dialog : game().other2_layer->children())
+    if (host::SceneObject* txt = dialog->childByName("txt"); txt && !dialog->destroyed())
+      texts.push_back(txt->getComponent<host::Label>()->text);
+  return texts;
+}
+
+void CoreTest::watchAd() {
+  ASSERT_TRUE(engine_->ads().finish()) << "no ad on screen";
+  frames(1);
+}
+
+void CoreTest::skipAd() {
+  ASSERT_TRUE(engine_->ads().close()) << "no ad on screen";
+  frames(1);
+}
+
 host::SceneObject& CoreTest::at(const std::string& path) {
   host::SceneObject* o = engine_->scene()->find(path);
   if (!o) throw std::runtime_error("no object at " + path);

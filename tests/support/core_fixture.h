@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "host/engine.h"
@@ -29,6 +30,13 @@ class CoreTest : public ::testing::Test {
   void reachDay();
   // From the day, starts the night as the shelter's leave button does and lets the banner pass.
   void reachNight();
+
+  // The lines ("txt") of the message and reward dialogs open under other2_layer, oldest first.
+  std::vector<std::string> dialogTexts();
+  // The player and the ad on screen: watched to its end, or closed early. Its events arrive
+  // with the next frame, which this runs.
+  void watchAd();
+  void skipAd();
 
   host::SceneObject& at(const std::string& path);
   std::string textAt(const std::string& path);

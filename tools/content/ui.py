@@ -6,6 +6,7 @@ import math
 import random
 
 from chars.style import INK
+from rig import Rig
 from scenery import glow, sandbag, skyline
 from shapes import blob, curve, limb, poly, star
 from svg import Doc, mix, shade, write
@@ -46,12 +47,64 @@ def bar_frame():
     return d
 
 
-def bar_fill():
+def bar_fill(light="#ff7a4a", mid="#e0301c", dark="#8a1410"):
     d = Doc(400, 36)
-    rounded(d, 5, 5, 390, 26, 9, d.linear([(0, "#ff7a4a"), (45, "#e0301c"), (100, "#8a1410")]))
+    rounded(d, 5, 5, 390, 26, 9, d.linear([(0, light), (45, mid), (100, dark)]))
     rounded(d, 9, 7, 382, 8, 4, "#ffffff", opacity=0.35)
     for x in range(40, 400, 40):
         d.line(x, 6, x, 30, "#000000", 1.5, opacity=0.18)
+    return d
+
+
+def task_progress():
+    """The task overlay's progress bar: the amber fill grows from the trough's left end to its
+    right end in the 1.5 s a shelter task takes. It plays in game time, as the task counts."""
+    r = Rig("ui")
+    r.bone("fill", x=-200)
+    r.slot("fill", "art/ui_progress_fill", (0, -18, 400, 18))
+    r.anim("ing", 1.5, False).key("fill", 0, scale_x=0).key("fill", 1.5, scale_x=1)
+    return r
+
+
+def streak(d, x_head, x_tail, y, width):
+    """A tracer flying LEFT: a white-hot head at x_head and a tail fading out at x_tail."""
+    h = width / 2
+    d.path(blob([(x_head, y), (x_head + 6, y - h), (x_tail, y - h * 0.3), (x_tail, y + h * 0.3), (x_head + 6, y + h)],
+                tension=0.5), fill=d.linear([(0, "#fff8d8", 1), (20, "#ffd040", 0.95), (100, "#ff8000", 0)], 0, 0, 100, 0))
+    d.circle(x_head + 5, y, width * 1.1, d.radial([(0, "#fff0a0", 0.7), (100, "#ffa000", 0)]))
+    d.ellipse(x_head + 5, y, width * 0.7, h * 0.7, "#ffffff")
+
+
+def weapon_pierce():
+    """Extra weapon 0: one shot passing straight through two shamblers in a row."""
+    d = Doc(200, 100)
+    for x in (72, 128):
+        d.path(blob([(x - 14, 92), (x - 16, 50), (x - 8, 34), (x + 8, 34), (x + 16, 50), (x + 14, 92)], tension=0.6),
+               fill=d.linear([(0, "#4a5a44"), (100, "#263020")]), stroke=INK, stroke_width=3)
+        d.circle(x - 2, 24, 12, d.linear([(0, "#6a7a5a"), (100, "#3a4630")]), stroke=INK, stroke_width=3)
+        d.circle(x, 56, 7, d.radial([(0, "#ffffff", 1), (50, "#ffd040", 0.9), (100, "#ff8000", 0)]))
+    streak(d, 12, 196, 56, 10)
+    return d
+
+
+def weapon_double():
+    """Extra weapon 1: two shots at once from the muzzle."""
+    d = Doc(200, 100)
+    d.path(poly([(150, 44), (198, 40), (198, 60), (150, 56)]), fill=d.linear([(0, "#5a6068"), (100, "#2a2e34")]),
+           stroke=INK, stroke_width=3, stroke_linejoin="round")
+    d.path(poly(star(144, 50, 22, 9, 7)), fill=d.radial([(0, "#ffffff"), (40, "#ffd040"), (100, "#ff6000", 0.3)]))
+    for y in (32, 68):
+        streak(d, 14, 138, y, 11)
+    return d
+
+
+def lock():
+    d = Doc(64, 64)
+    d.path("M20,30 L20,20 A12,12 0 0 1 44,20 L44,30", stroke="#c8ced6", stroke_width=7, stroke_linecap="round")
+    d.path("M20,30 L20,20 A12,12 0 0 1 44,20 L44,30", stroke=INK, stroke_width=2, opacity=0.5)
+    rounded(d, 12, 28, 40, 30, 6, d.linear([(0, "#ffd45a"), (100, "#b8780c")]), stroke=INK, stroke_width=3)
+    d.circle(32, 40, 4.5, INK)
+    d.rect(30, 40, 4, 10, INK)
     return d
 
 
@@ -302,7 +355,8 @@ def title():
 SPRITES = {
     "art/ui_panel": panel, "art/ui_button": lambda: button("#ffc850", "#d06a10"),
     "art/ui_button_red": lambda: button("#ff7a5a", "#a81a14"), "art/ui_bar_frame": bar_frame,
-    "art/ui_bar_fill": bar_fill, "art/ui_meat": meat, "art/ui_enemy": skull, "art/ui_settings": gear,
+    "art/ui_bar_fill": bar_fill, "art/ui_progress_fill": lambda: bar_fill("#ffe27a", "#f0a020", "#a05a08"),
+    "art/ui_meat": meat, "art/ui_wp_pierce": weapon_pierce, "art/ui_wp_double": weapon_double, "art/ui_lock": lock, "art/ui_enemy": skull, "art/ui_settings": gear,
     "art/ui_skill": skill, "art/ui_bubble": bubble, "art/ui_banner": banner, "art/ui_boss_warn": boss_warn,
     "art/ui_arrow": arrow, "art/ui_hit": hit_flash, "art/joy_base": joy_base, "art/joy_knob": joy_knob,
     "btn_on": lambda: sound_switch(True), "btn_off": lambda: sound_switch(False), "art/ui_logo": logo,
@@ -313,3 +367,4 @@ SPRITES = {
 def build(assets):
     for path, make in SPRITES.items():
         write(assets, path, make())
+    task_progress().write(assets, "ui_doing")

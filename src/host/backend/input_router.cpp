@@ -25,7 +25,7 @@ Joystick* InputRouter::stick(Engine& engine) {
 
 void InputRouter::pointerDown(Engine& engine, int64_t pointer, float x, float y) {
   if (engine.ads().showing()) {
-    if (adCloseButtonContains(x, y)) engine.ads().close();
+    pressAdOverlay(engine, x, y);
     return;
   }
   if (SceneObject* button = engine.buttonAt(x, y)) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "host/backend/ad_overlay.h"
 #include "host/backend/offscreen_frame.h"
 #include "host/backend/renderer.h"
 #include "host/backend/screen_mapping.h"
@@ -102,7 +101,6 @@ bool SdlBackend::pollEvents(Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(engine, event);
   input_.update(engine);
-  finishAdWhenPlayed(engine);
   return !quitRequested();
 }
 

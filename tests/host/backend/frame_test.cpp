@@ -135,11 +135,12 @@ TEST_F(FrameTest, JoystickShowsWhereItIsHeld) {
 
 TEST_F(FrameTest, AdCoversEverything) {
   showSecondaryAd(engine());
+  for (int i = 0; i < 180; ++i) engine().runFrame(1.0 / 60);  // until it can be closed
   auto shot = shoot();
   const Rgba cover{12, 14, 22, 255};
   EXPECT_TRUE(near(shot->at(5, 5), cover, 4)) << shot->at(5, 5);
   EXPECT_TRUE(near(shot->at(1275, 715), cover, 4)) << shot->at(1275, 715);
-  // The countdown's white "廣告 5" in the middle, and the close disc at the top right.
+  // The big white "廣告" in the middle, and the close disc at the top right.
   auto white = [](const Rgba& c) { return c.r > 230 && c.g > 230 && c.b > 230; };
   EXPECT_GT(shot->count(480, 290, 800, 390, white), 1500);
   EXPECT_TRUE(near(shot->at(1216 + 20, 64), {70, 76, 98, 255}, 6)) << shot->at(1236, 64);

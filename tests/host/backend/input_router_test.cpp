@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "button_fixture.h"
+#include "host/ads/ad_services.h"
 #include "host/backend/ad_overlay.h"
 #include "host/backend/input_router.h"
 #include "host/input/joystick.h"
@@ -274,24 +276,45 @@ TEST_F(InputTest, AnAdTakesEveryPressUntilItsCloseButton) {
 
   input_.pointerDown(engine(), 2, 1120, 642);
   input_.pointerDown(engine(), 3, 300, 500);
+  input_.pointerDown(engine(), 4, 1216, 64);
   EXPECT_TRUE(counter_->taps.empty());
   EXPECT_FALSE(stick_->dragged());
-  EXPECT_TRUE(engine().ads().showing());
+  EXPECT_TRUE(engine().ads().showing()) << "the close button comes after a short wait";
 
-  input_.pointerDown(engine(), 4, 1216, 64);
-  EXPECT_FALSE(engine().ads().showing());
+  for (int i = 0; i < 180; ++i) engine().runFrame(1.0 / 60);
+  EXPECT_EQ(host::adSecondsLeft(engine()), 0);
   input_.pointerDown(engine(), 5, 1120, 642);
+  EXPECT_TRUE(engine().ads().showing()) << "only the close button ends it";
+  input_.pointerDown(engine(), 6, 1216, 64);
+  EXPECT_FALSE(engine().ads().showing());
+  input_.pointerDown(engine(), 7, 1120, 642);
   EXPECT_EQ(counter_->taps, (std::vector<int>{0}));
 }
 
-TEST_F(InputTest, AdPlaysFiveRealSecondsThenFinishes) {
-  showSecondaryAd(engine());
-  EXPECT_NEAR(host::adSecondsLeft(engine()), 5.0, 1e-9);
-  for (int i = 0; i < 294; ++i) engine().runFrame(1.0 / 60);  // 4.9 s
-  host::finishAdWhenPlayed(engine());
-  EXPECT_TRUE(engine().ads().showing());
-  EXPECT_NEAR(host::adSecondsLeft(engine()), 0.1, 1e-6);
-  for (int i = 0; i < 6; ++i) engine().runFrame(1.0 / 60);
-  host::finishAdWhenPlayed(engine());
-  EXPECT_FALSE(engine().ads().showing());
+TEST_F(InputTest, RewardedVideoPaysOnlyWhenClosedAfterItsCountdown) {
+  struct Case {
+    double watched_seconds;
+    bool ended_by_press, rewarded;
+  } cases[] = {{1.0, true, false}, {4.9, true, false}, {5.0, true, true}, {8.0, true, true}};
+  host::RewardedVideo& video = host::RewardedVideo::instance();
+  std::vector<std::string> events;
+  video.onRewarded.attach(this, [&](const void*, const host::AdEventArgs&) { events.push_back("rewarded"); });
+  video.onClosed.attach(this, [&](const void*, const host::AdEventArgs&) { events.push_back("closed"); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE("closed after " + std::to_string(c.watched_seconds) + " s");
+    video.load(host::AdRequest{}, "test-rewarded");
+    for (int i = 0; i < 70; ++i) engine().runFrame(1.0 / 60);
+    video.show();
+    ASSERT_TRUE(engine().ads().showing());
+    EXPECT_NEAR(host::adSecondsLeft(engine()), 5.0, 1e-9);
+    for (int i = 0; i < std::lround(c.watched_seconds * 60); ++i) engine().runFrame(1.0 / 60);
+    EXPECT_TRUE(engine().ads().showing()) << "a video never closes by itself";
+    events.clear();
+    input_.pointerDown(engine(), 1, 1216, 64);
+    EXPECT_FALSE(engine().ads().showing());
+    engine().runFrame(1.0 / 60);
+    EXPECT_EQ(events, c.rewarded ? (std::vector<std::string>{"rewarded", "closed"}) : std::vector<std::string>{"closed"});
+  }
+  video.onRewarded.detach(this);
+  video.onClosed.detach(this);
 }

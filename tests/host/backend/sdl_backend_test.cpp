@@ -186,12 +186,17 @@ TEST_F(SdlBackendTest, LosingFocusPausesAndLetsGoOfTheStick) {
   EXPECT_FALSE(window_.paused());
 }
 
-TEST_F(SdlBackendTest, AdEndsAfterFiveSecondsOfPlay) {
+TEST_F(SdlBackendTest, AdWaitsForAClickOnItsCloseButton) {
   showSecondaryAd(*engine_);
-  for (int i = 0; i < 299; ++i) engine_->runFrame(1.0 / 60);
+  for (int i = 0; i < 360; ++i) engine_->runFrame(1.0 / 60);
   window_.pollEvents(*engine_);
-  EXPECT_TRUE(engine_->ads().showing());
-  engine_->runFrame(1.0 / 60);
+  EXPECT_TRUE(engine_->ads().showing()) << "an ad is closed by the player, never by itself";
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = 1216;
+  click.button.y = 64;
+  push(click);
   window_.pollEvents(*engine_);
   EXPECT_FALSE(engine_->ads().showing());
 }
