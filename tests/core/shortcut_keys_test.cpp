@@ -79,3 +79,38 @@ TEST_F(ShortcutKeysTest, TheTitleStartsOnEnterAndAsksBeforeLeavingOnEscape) {
   EXPECT_EQ(engine().scene()->name(), "Game");
   engine().setBackend(nullptr);
 }
+
+TEST_F(ShortcutKeysTest, TheShelterPanelsAndDialogsAnswerEnterAndEscape) {
+  store({{"first_game", 1}, {"total_rou", 100}});
+  startGame();
+  reachDay();
+  game().openRoom();
+  game().btnRoom(1);
+  ASSERT_TRUE(visible("ui_room_xiu"));
+  EXPECT_TRUE(key(ButtonKey::Escape));
+  EXPECT_FALSE(visible("ui_room_xiu")) << "Escape closes the repair panel";
+  EXPECT_FALSE(settingsOpen()) << "and does not reach the settings button";
+
+  game().btnRoom(2);
+  EXPECT_TRUE(key(ButtonKey::Enter));
+  EXPECT_EQ(Game::game_weapon_level, 1) << "Enter buys the next level";
+  ASSERT_EQ(dialogTexts().size(), 1u);
+  EXPECT_TRUE(key(ButtonKey::Enter));
+  EXPECT_TRUE(dialogTexts().empty()) << "and Enter again closes the message";
+  EXPECT_TRUE(key(ButtonKey::Escape));
+  EXPECT_FALSE(visible("ui_room_wp")) << "Escape closes the weapon panel";
+
+  EXPECT_TRUE(key(ButtonKey::Enter));
+  EXPECT_EQ(game().day_state_index, 0) << "Enter on the shelter menu leaves for the night";
+}
+
+TEST_F(ShortcutKeysTest, EnterOnTheDefeatPanelAsksForTheReviveVideo) {
+  startGame();
+  reachNight();
+  frames(200);  // the first rewarded video has loaded
+  game().addBaseHp(-10000);
+  ASSERT_TRUE(visible("ui_end_lose"));
+  EXPECT_FALSE(key(ButtonKey::Escape)) << "the settings button is under the defeat panel";
+  EXPECT_TRUE(key(ButtonKey::Enter));
+  EXPECT_STREQ(engine().ads().showingName(), "rewarded");
+}
