@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "host/app/windowed_loop.h"
 #include "host/backend/headless_backend.h"
 #include "host/backend/sdl_backend.h"
 #include "host/content_error.h"
@@ -46,15 +47,6 @@ std::optional<std::vector<ScriptCommand>> loadScript(const std::string& source, 
 uint64_t clockSeed() {
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-// The windowed game: frames at the display's pace until the player quits.
-void playWindowed(Engine& engine, SdlBackend& window) {
-  while (window.pollEvents(engine)) {
-    double dt = window.nextFrame(engine);
-    if (!window.paused()) engine.runFrame(dt);
-    window.present(engine);
-  }
 }
 
 int run(const CommandLine& cl) {
