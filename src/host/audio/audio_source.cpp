@@ -1,9 +1,12 @@
 #include "host/audio/audio_source.h"
 
 #include "host/engine.h"
+#include "host/scene_object.h"
 #include "host/templates.h"
 
 namespace host {
+
+template class Ref<AudioSource>;
 
 void AudioSource::play() {
   Engine& e = engine();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/component.h"
+#include "host/object_handle.h"
 
 namespace host {
 
@@ -33,5 +34,9 @@ class AudioDevice {
   virtual void stop(int channel) = 0;
   virtual bool playing(int channel) const = 0;
 };
+
+// Game code holds sources by handle without seeing the scene object; the handle's lookup is
+// compiled once, in audio_source.cpp.
+extern template class Ref<AudioSource>;
 
 }  // namespace host

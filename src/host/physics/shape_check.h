@@ -1,12 +1,12 @@
 // Content checks shared by trigger areas and colliders: the shape kind, positive sizes, a
 // two-number offset and a known physics layer; faults are ContentErrors naming the object.
 #pragma once
+#include "host/physics/physics_world.h"
 #include "host/physics/shape.h"
 
 namespace host {
 
 class Component;
-class PhysicsWorld;
 
 // Returns the shape's layer index in the world's layer table; throws ContentError
 // ("<object path>: <component>: ...") when the shape cannot be used.
