@@ -116,7 +116,8 @@
 
   // For tools and the browser test: the scenario dump, and where to tap a button.
   Module['nightwall'] = {
-    dump: function () { return JSON.parse(Module.ccall('nightwall_dump', 'string', [], [])); },
+    // Null until the game has started.
+    dump: function () { return Module.calledRun ? JSON.parse(Module.ccall('nightwall_dump', 'string', [], [])) : null; },
     // The page point (CSS pixels) of a point on the game's 1280x720 logical screen.
     toPage: function (x, y) {
       var r = Module.canvas.getBoundingClientRect();
@@ -126,6 +127,7 @@
     // Where a tap presses the visible button bound to handler (and index), in page points;
     // null when no tap would press it.
     buttonPoint: function (handler, index) {
+      if (!Module.calledRun) return null;
       var at = JSON.parse(Module.ccall('nightwall_button_point', 'string', ['string', 'number'], [handler, index || 0]));
       return at && Module['nightwall'].toPage(at.x, at.y);
     },
