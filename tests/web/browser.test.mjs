@@ -283,7 +283,7 @@ describe('the web build in a phone browser', () => {
       most = Math.max(most, enemiesIn(d).length);
       return d.game.day_state_index === 1 && d.game.game_kill_num >= 2 && d;
     }, 45000, 250);
-    await game.page.screenshot({ path: join(ARTIFACTS, 'night-phone.png') });
+    await game.page.screenshot({ path: join(ARTIFACTS, 'night-phone.png'), scale: 'css' });
     assert.ok(most >= 1, 'enemies spawned');
     assert.ok(night.game.game_kill_num >= 2);
     storeBeforeReload = night.store;
@@ -349,11 +349,15 @@ describe('the web build in a phone browser', () => {
     assert.equal(content, 'this is no database, just some words on a page');
   });
 
-  it('asks to turn the phone when it is held upright', async () => {
+  it('asks to turn the phone when it is held upright, and waits meanwhile', async () => {
     await game.page.setViewportSize({ width: PHONE.height, height: PHONE.width });
     const shown = await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
     assert.equal(shown, 'flex');
+    const upright = await game.dump();
+    await sleep(500);
+    assert.equal((await game.dump()).frame, upright.frame, 'no frame runs while the phone is upright');
     await game.page.setViewportSize(PHONE);
+    await until('frames again', async () => (await game.dump()).frame > upright.frame, 3000);
   });
 });
 
