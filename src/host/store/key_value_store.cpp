@@ -8,9 +8,9 @@
 
 #include "host/engine.h"
 #include "host/store/save_check.h"
+#include "host/store/save_durability.h"
 #include "host/store/save_quarantine.h"
 #include "host/store/save_schema.h"
-#include "host/store/save_durability.h"
 #include "host/store/sqlite_connection.h"
 
 namespace host {
