@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/app/asset_location.h"
-#include "host/app/windowed_frame.h"
+#include "host/app/windowed_loop.h"
 #include "host/backend/backend.h"
 #include "host/backend/headless_backend.h"
 #include "host/backend/sdl_backend.h"
@@ -124,8 +124,7 @@ int run(const CommandLine& cl) {
     return runner.run(*script);
   }
   engine.loadScene(cl.scene.empty() ? "Main" : cl.scene);
-  while (playWindowedFrame(engine, *window)) {
-  }
+  playWindowed(engine, *window);
   return 0;
 }
 

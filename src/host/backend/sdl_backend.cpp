@@ -176,8 +176,10 @@ void SdlBackend::handle(Engine& engine, const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:  // also a browser tab in the background
         case SDL_WINDOWEVENT_MINIMIZED: setPaused(engine, true); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED: setPaused(engine, false); break;
         default: break;
       }

@@ -10,10 +10,10 @@
 #include "host/base/log.h"
 #include "host/engine.h"
 #include "host/store/save_check.h"
+#include "host/store/save_durability.h"
 #include "host/store/save_quarantine.h"
 #include "host/store/save_schema.h"
 #include "host/store/sqlite_connection.h"
-#include "host/store/wal_checkpointer.h"
 
 namespace host {
 
@@ -43,7 +43,7 @@ struct KeyValueStore::Impl {
   std::map<std::string, int32_t> values;
   // Declared in the order they are set up; they are taken down in reverse.
   SqliteConnection db;
-  std::unique_ptr<WalCheckpointer> checkpointer;
+  std::unique_ptr<SaveDurability> durability;
   std::unique_ptr<SqliteStatement> upsert;
 
   // Opens the file for writing, sets it up when blank and prepares the write. Empty on success.
@@ -54,23 +54,20 @@ struct KeyValueStore::Impl {
       return "the file is read-only";
     }
     sqlite3_busy_timeout(db.handle(), kSaveBusyTimeoutMs);
-    // WAL with NORMAL sync: a commit survives a killed process; a power cut may lose only the
-    // last moments, never the file.
-    if (db.exec("PRAGMA journal_mode = WAL") != SQLITE_OK || db.exec("PRAGMA synchronous = NORMAL") != SQLITE_OK)
-      return fail();
+    if (!chooseSaveJournal(db)) return fail();
     if (set_up && (db.exec("BEGIN IMMEDIATE") != SQLITE_OK || db.exec(kCreateSaveTable) != SQLITE_OK ||
                    db.exec(kMarkSaveFile) != SQLITE_OK || db.exec("COMMIT") != SQLITE_OK))
       return fail();
     upsert = std::make_unique<SqliteStatement>(db, kUpsert);
     if (!upsert->ok()) return fail();
-    checkpointer = std::make_unique<WalCheckpointer>(db, path);
+    durability = keepSaveDurable(db, path);
     return {};
   }
 
   std::string fail() {
     std::string why = db.error();
     upsert.reset();
-    checkpointer.reset();
+    durability.reset();
     db.close();
     return why.empty() ? "unknown error" : why;
   }
@@ -140,7 +137,10 @@ void KeyValueStore::set(const std::string& key, int32_t value) {
   upsert->bind(2, static_cast<int64_t>(value));
   int rc = upsert->step();
   upsert->reset();
-  if (rc == SQLITE_DONE) return;
+  if (rc == SQLITE_DONE) {
+    impl_->durability->committed();
+    return;
+  }
   std::string note = "could not save \"" + key + "\" = " + std::to_string(value) + " (" + impl_->db.error() +
                      "); it is kept for this session only";
   std::cerr << "nightwall: " << note << "\n";

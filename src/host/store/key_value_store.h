@@ -1,6 +1,6 @@
-// The saved progress: 32-bit integers under text keys in one SQLite database (WAL,
-// synchronous NORMAL). Every set is committed at once. A database that cannot be opened or
-// is not a valid store is moved aside untouched and a fresh one started.
+// The saved progress: 32-bit integers under text keys in one SQLite database. Every set is
+// committed at once and made lasting as the platform allows (save_durability.h). A database
+// that cannot be opened or is not a valid store is moved aside untouched and a fresh one started.
 #pragma once
 #include <cstdint>
 #include <map>
