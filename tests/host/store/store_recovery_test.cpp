@@ -48,6 +48,12 @@ struct BadSave {
 };
 
 TEST_F(StoreRecovery, UnusableFilesAreMovedAsideUntouched) {
+  // Our store, filled with 2000 rows over several pages, without a log beside it.
+  auto writeStoreOfManyPages = [](const std::string& path) {
+    runSql(path, std::string(kOurSchema) + "PRAGMA journal_mode = DELETE;"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                 "INSERT INTO kv SELECT 'key' || i, i FROM n;");
+  };
   const std::vector<BadSave> cases = {
       {"garbage", [](const std::string& p) { writeBytes(p, std::string(3000, 'x') + "not a database"); },
        "not a SQLite database"},
@@ -62,16 +68,21 @@ TEST_F(StoreRecovery, UnusableFilesAreMovedAsideUntouched) {
        [](const std::string& p) { runSql(p, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"); },
        "lacks the Nightwall mark"},
       {"damaged pages",
-       [](const std::string& p) {
-         runSql(p, std::string(kOurSchema) + "PRAGMA journal_mode = DELETE;"
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                   "INSERT INTO kv SELECT 'key' || i, i FROM n;");
+       [&](const std::string& p) {
+         writeStoreOfManyPages(p);
          std::string bytes = readBytes(p);
          ASSERT_GT(bytes.size(), 3 * 4096u);
          for (size_t i = 4096 + 8; i < 3 * 4096; i += 7) bytes[i] = static_cast<char>(0xA5);
          writeBytes(p, bytes);
        },
        "malformed"},
+      {"truncated",
+       [&](const std::string& p) {
+         writeStoreOfManyPages(p);
+         std::string bytes = readBytes(p);
+         writeBytes(p, bytes.substr(0, bytes.size() / 2));
+       },
+       "is damaged"},
       {"a directory in its place", [](const std::string& p) { std::filesystem::create_directory(p); }, "cannot be opened"},
   };
   const std::regex moved_name(R"(.*/nightwall\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
