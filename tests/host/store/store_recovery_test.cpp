@@ -1,8 +1,5 @@
 // Unusable save files are moved aside byte for byte and a fresh save starts; usable ones are
 // never moved, and problems that cannot be fixed leave the game running on an in-memory store.
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,10 +9,12 @@
 #include "host/engine.h"
 #include "host/store/key_value_store.h"
 #include "save_dir_fixture.h"
+#include "support/immutable_flag.h"
 
 namespace {
 
 using StoreRecovery = SaveDirTest;
+using test_support::setImmutable;
 
 const char* const kOurSchema =
     "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
@@ -198,18 +197,6 @@ TEST_F(StoreRecovery, SaveDirThatCannotBeMadeFallsBackToMemory) {
   EXPECT_FALSE(store.persistent());
   store.set("total_rou", 8);
   EXPECT_EQ(store.get("total_rou", 0), 8);
-}
-
-// Makes a file unwritable even for root (immutable flag), or undoes it. False if not possible.
-bool setImmutable(const std::string& path, bool on) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return ok;
 }
 
 // A good save that cannot be written is read, left as it is, and the session runs in memory.

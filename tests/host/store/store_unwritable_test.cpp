@@ -1,9 +1,6 @@
 // A good save that cannot be opened or written where it lies is read, reported and left
 // exactly as it is: never moved, renamed or written, whatever stands in the way.
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <pwd.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <functional>
@@ -12,8 +9,11 @@
 
 #include "host/store/key_value_store.h"
 #include "save_dir_fixture.h"
+#include "support/immutable_flag.h"
 
 namespace {
+
+using test_support::setImmutable;
 
 namespace fs = std::filesystem;
 
@@ -26,18 +26,6 @@ std::map<std::string, size_t> folderContents(const std::string& dir) {
         std::hash<std::string>{}({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
   }
   return out;
-}
-
-// Sets or clears the immutable flag (which holds even for root); false where it cannot be set.
-bool setImmutable(const std::string& path, bool on) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return ok;
 }
 
 // While it lives, file permissions bind this process as they bind a player: root takes on the
