@@ -15,6 +15,6 @@ void registerEnemies() {
 
   auto& ops = host::Operations::instance();
   ops.add<Game>("gameAddEnemy", &Game::gameAddEnemy);
-  ops.add<Game>("addEnemy", &Game::addEnemy);
-  ops.add<Game>("addBoss", &Game::addBoss);
+  ops.add<Game>("addEnemy", &Game::addEnemy, {{0, "index", "Pre/enemy"}});
+  ops.add<Game>("addBoss", &Game::addBoss, {{0, "index", "Pre/boss"}});
 }

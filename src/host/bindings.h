@@ -1,7 +1,9 @@
 // The game's entry points as data: button handlers by name (a button's content names its
 // handler and index) and operations by name for the scenario runner's `call`.
 #pragma once
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <string>
@@ -53,16 +55,26 @@ class Handlers {
   std::map<std::string, bool> takes_index_;
 };
 
+// An operation's argument that completes a template's path: the operation makes an object
+// from prefix followed by the number ("Pre/boss" and 1 make "Pre/boss1").
+struct TemplateIndexArgument {
+  size_t position;           // among the numbers, from 0
+  std::string name;          // as messages call it: "index"
+  std::string prefix;
+};
+
 // Operations callable by name with numeric arguments (a bool as 0 or 1, a position as three
-// numbers). The target is the first component of the operation's class in the scene.
+// numbers). The target is the first component of the operation's class in the scene. Each
+// number must fit its parameter (a whole number in range for an integer, 0 or 1 for a bool,
+// within a float's range for a float); a template index must name a template that exists.
 class Operations {
  public:
   using Fn = std::function<bool(const std::vector<double>& args, std::string& error)>;
   static Operations& instance();
 
   template <class T, class R, class... A>
-  void add(const std::string& name, R (T::*method)(A...)) {
-    entries_.push_back({name, [method](const std::vector<double>& args, std::string& error) -> bool {
+  void add(const std::string& name, R (T::*method)(A...), std::vector<TemplateIndexArgument> template_indexes = {}) {
+    entries_.push_back({name, [method, template_indexes](const std::vector<double>& args, std::string& error) -> bool {
       T* target = findInScene<T>();
       if (!target) {
         error = "no controller in this scene";
@@ -74,6 +86,9 @@ class Operations {
         return false;
       }
       size_t at = 0;
+      bool fit = (fits<std::decay_t<A>>(args, at, error) && ...);
+      if (!fit || !templatesExist(template_indexes, args, error)) return false;
+      at = 0;
       invoke(target, method, args, at, std::index_sequence_for<A...>{});
       return true;
     }});
@@ -86,6 +101,45 @@ class Operations {
   static constexpr size_t width() {
     return std::is_same_v<A, Vec3> ? 3 : 1;
   }
+  // Whether the numbers of the next parameter, of type A, fit it; error names the first that
+  // does not (counting from 1, as the script writes them).
+  template <class A>
+  static bool fits(const std::vector<double>& args, size_t& at, std::string& error) {
+    using Element = std::conditional_t<std::is_same_v<A, Vec3>, float, A>;
+    for (size_t end = at + width<A>(); at < end; ++at) {
+      if (fitsNumber<Element>(args[at])) continue;
+      error = "argument " + std::to_string(at + 1) + " must be " + kindOfNumber<Element>() + ", not " +
+              shortNumber(args[at]);
+      return false;
+    }
+    return true;
+  }
+  template <class E>
+  static bool fitsNumber(double v) {
+    if constexpr (std::is_same_v<E, bool>) {
+      return v == 0 || v == 1;
+    } else if constexpr (std::is_integral_v<E>) {
+      return std::floor(v) == v && v >= static_cast<double>(std::numeric_limits<E>::min()) &&
+             v <= static_cast<double>(std::numeric_limits<E>::max());
+    } else {
+      return std::fabs(v) <= static_cast<double>(std::numeric_limits<E>::max());
+    }
+  }
+  template <class E>
+  static std::string kindOfNumber() {
+    if constexpr (std::is_same_v<E, bool>) {
+      return "0 or 1";
+    } else if constexpr (std::is_integral_v<E>) {
+      return "a whole number from " + std::to_string(std::numeric_limits<E>::min()) + " to " +
+             std::to_string(std::numeric_limits<E>::max());
+    } else {
+      return "a number of a float's size";
+    }
+  }
+  // The number as a message shows it: the shortest text that reads back the same.
+  static std::string shortNumber(double v);
+  static bool templatesExist(const std::vector<TemplateIndexArgument>& indexes, const std::vector<double>& args,
+                             std::string& error);
   template <class A>
   static A convert(const std::vector<double>& args, size_t& at) {
     if constexpr (std::is_same_v<A, Vec3>) {
