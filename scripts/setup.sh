@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and running Nightwall needs on Debian 12, then configures and builds.
-# Idempotent and quiet when everything is already there. Used by ./run and ./test.
+# Idempotent and quiet when everything is already there. Used by ./run, ./test and ./fuzz.
+#   --sanitizers  also install clang with its sanitizer and libFuzzer runtimes
+#   --no-build    install only; leave build/ alone
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +12,17 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
 )
+# The sanitizer build (./test --sanitize) and the fuzzers (./fuzz); llvm-14 symbolizes reports.
+SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
+
+build=1
+for arg in "$@"; do
+  case "$arg" in
+    --sanitizers) PACKAGES+=("${SANITIZER_PACKAGES[@]}") ;;
+    --no-build) build=0 ;;
+    *) echo "setup.sh: unknown option \"$arg\" (--sanitizers, --no-build)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -33,6 +46,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+[ "$build" -eq 1 ] || exit 0
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 if [ ! -f "$BUILD/build.ninja" ]; then

@@ -143,7 +143,7 @@ class Operations {
   template <class A>
   static A convert(const std::vector<double>& args, size_t& at) {
     if constexpr (std::is_same_v<A, Vec3>) {
-      Vec3 v(float(args[at]), float(args[at + 1]), float(args[at + 2]));
+      Vec3 v(static_cast<float>(args[at]), static_cast<float>(args[at + 1]), static_cast<float>(args[at + 2]));
       at += 3;
       return v;
     } else if constexpr (std::is_same_v<A, bool>) {

@@ -5,8 +5,8 @@
 
 namespace host {
 
-// The word in double quotes: at most its first 40 bytes (never cutting a UTF-8 character,
-// "..." marking the cut), with control bytes and quotes written as \xNN.
+// The word in double quotes, control bytes, quotes and backslashes written as \xNN, and cut
+// after at most 40 bytes of that (never inside a character; "..." marks the cut).
 std::string quoted(const std::string& word);
 
 }  // namespace host

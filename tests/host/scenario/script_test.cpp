@@ -62,6 +62,7 @@ TEST(Script, BadLinesAreNamedWithTheirNumber) {
       // A long or strange word is shown by a short, visible prefix.
       {"wait 1\n" + long_name + "\n", "line 2: unknown command \"" + std::string(40, 'q') + "\"..."},
       {std::string("fly\x1b[2J\x01\n"), "line 1: unknown command \"fly\\x1B[2J\\x01\""},
+      {"ads re" + std::string(100, '\0') + "warded empty\n", "line 1: ads KIND is rewarded, interstitial or secondary, not \"re\\x00"},
       // A line without an end is refused once it is too long to be a command.
       {"dump\n" + endless_word, "line 2: longer than 4096 bytes"},
   };
