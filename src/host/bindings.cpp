@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "host/scenario/quoted.h"
+#include "host/base/quoted.h"
 #include "host/templates.h"
 
 namespace host {

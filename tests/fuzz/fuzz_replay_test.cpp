@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,9 @@
 #include "fuzz/targets/fuzz_targets.h"
 
 namespace fs = std::filesystem;
+
+// Test names and messages call a target by its name.
+void PrintTo(const NamedFuzzTarget& target, std::ostream* out) { *out << target.name; }
 
 namespace {
 

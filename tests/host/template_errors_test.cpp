@@ -78,6 +78,19 @@ TEST_F(BadContent, ResourcePathsStayInsideTheAssets) {
   EXPECT_TRUE(host::spriteResourceExists("game/dot"));
 }
 
+// A template that fails after one of its parts asked for a scene object ("~/...") takes the
+// request with it: the next object made sees nothing of the failed one.
+TEST_F(BadContent, AFailedTemplateLeavesNothingForTheNextOne) {
+  write("wants_scene", R"({"name": "part", "components": [{"type": "Probe", "target": "~/ghost"}]})");
+  write("fails_late", R"({"name": "x", "children": [{"template": "Pre/wants_scene"}, {"name": "y", "colour": 1}]})");
+  write("plain", R"({"name": "plain"})");
+  EXPECT_THROW(engine->instantiate("Pre/fails_late", {0, 0, 0}), host::ContentError);
+  EXPECT_NO_THROW(engine->instantiate("Pre/plain", {0, 0, 0}));
+  std::ofstream(dir / "scenes" / "Broken.json") << R"({"objects": [{"template": "Pre/fails_late"}]})";
+  EXPECT_THROW(engine->loadScene("Broken"), host::ContentError);
+  EXPECT_NO_THROW(engine->loadScene("Empty"));
+}
+
 TEST_F(BadContent, AMissingSceneIsNamed) {
   try {
     engine->loadScene("Nowhere");

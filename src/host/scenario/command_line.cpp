@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "host/scenario/decimal.h"
-#include "host/scenario/quoted.h"
+#include "host/base/quoted.h"
 
 namespace host {
 

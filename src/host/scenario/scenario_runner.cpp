@@ -10,7 +10,7 @@
 #include "host/engine.h"
 #include "host/input/joystick.h"
 #include "host/scenario/decimal.h"
-#include "host/scenario/quoted.h"
+#include "host/base/quoted.h"
 #include "host/scenario/state_dump.h"
 #include "host/templates.h"
 #include "host/ui/widgets.h"

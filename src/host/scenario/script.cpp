@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "host/scenario/decimal.h"
-#include "host/scenario/quoted.h"
+#include "host/base/quoted.h"
 
 namespace host {
 

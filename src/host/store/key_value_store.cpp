@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/base/log.h"
+#include "host/base/quoted.h"
 #include "host/engine.h"
 #include "host/store/save_check.h"
 #include "host/store/save_copy.h"
@@ -32,9 +33,13 @@ std::string joined(const std::vector<std::string>& notes) {
   return out;
 }
 
+// Keys come from the file, which anyone may have edited: each is shown by a short visible
+// prefix, and a long list by its first few.
 std::string quotedList(const std::vector<std::string>& keys) {
+  constexpr size_t kMostListed = 10;
   std::string out;
-  for (const std::string& k : keys) out += (out.empty() ? "\"" : ", \"") + k + "\"";
+  for (size_t i = 0; i < keys.size() && i < kMostListed; ++i) out += (out.empty() ? "" : ", ") + quoted(keys[i]);
+  if (keys.size() > kMostListed) out += " and " + std::to_string(keys.size() - kMostListed) + " more";
   return out;
 }
 

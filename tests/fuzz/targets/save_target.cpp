@@ -58,30 +58,31 @@ std::string readBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-// Opens the store on a file holding `before`; checks that nothing was lost. Returns what the
-// store read, and the message it gave.
-std::map<std::string, int32_t> openAndCheck(const SaveFolder& folder, const std::string& before, std::string& note) {
+// Opens the store on a file holding `before` and checks that nothing was lost: a file moved
+// aside keeps every byte and gives nothing, one left in place is still there, and a save in
+// use is intact and keeps a value set in it. Returns what the store read.
+std::map<std::string, int32_t> openAndCheck(const SaveFolder& folder, const std::string& before) {
   std::map<std::string, int32_t> read;
+  bool persistent = false;
   {
     host::KeyValueStore store;
-    note = store.open(folder.dir());
+    const std::string note = store.open(folder.dir());
     read = store.all();
+    persistent = store.persistent();
     store.set("fuzz_probe", 7);
     fuzzRequire(store.get("fuzz_probe", 0) == 7, "a set value is seen at once");
   }
   std::vector<std::string> moved = folder.movedAside();
-  if (contains(note, "not a valid Nightwall save")) {
-    fuzzRequire(moved.size() == 1, "an unusable save is moved aside once: " + note);
+  fuzzRequire(moved.size() <= 1, "a save is moved aside once at most");
+  if (!moved.empty()) {
     fuzzRequire(readBytes(moved[0]) == before, "a save moved aside keeps every byte");
     fuzzRequire(read.empty(), "nothing is read from a file that is not a save");
   } else {
-    fuzzRequire(moved.empty(), "a save that is not condemned stays where it is: " + note);
+    fuzzRequire(fs::exists(folder.file()), "a save that is not moved aside stays where it is");
   }
-  if (note.empty() || contains(note, "moved it aside") || contains(note, "not 32-bit integers")) {
+  if (persistent) {
     test_support::SaveFileCheck check = test_support::checkSaveFile(folder.file());
-    fuzzRequire(check.intact, "the save in use is intact: " + check.problem + " after " + note);
+    fuzzRequire(check.intact, "the save in use is intact: " + check.problem);
     fuzzRequire(check.values.count("fuzz_probe") && check.values["fuzz_probe"] == 7, "the probe value was saved");
   }
   return read;
@@ -94,8 +95,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
 void rawFile(FuzzInput& in, const SaveFolder& folder) {
   const std::string bytes = in.rest();
   writeFile(folder.file(), bytes);
-  std::string note;
-  openAndCheck(folder, bytes, note);
+  openAndCheck(folder, bytes);
 }
 
 enum LayoutFlags : uint8_t { kMarked = 1, kOtherColumns = 2, kExtraTable = 4, kWithRowid = 8 };
@@ -177,11 +177,10 @@ void builtFile(FuzzInput& in, const SaveFolder& folder) {
     if (at < bytes.size()) bytes[at] = value;
   writeFile(folder.file(), bytes);
 
-  std::string note;
-  std::map<std::string, int32_t> read = openAndCheck(folder, bytes, note);
+  std::map<std::string, int32_t> read = openAndCheck(folder, bytes);
   const bool ours = (layout & (kMarked | kOtherColumns | kExtraTable | kWithRowid)) == kMarked;
   if (ours && patches.empty()) {
-    fuzzRequire(!contains(note, "not a valid"), "a good save is taken as one: " + note);
+    fuzzRequire(folder.movedAside().empty(), "a good save is never moved aside");
     fuzzRequire(read == expected, "a good save gives back exactly its 32-bit values");
   }
 }

@@ -189,6 +189,22 @@ TEST_F(StoreRecovery, RowsThatAreNotIntegersAreIgnoredAndKept) {
   EXPECT_EQ(column(dbPath(), "SELECT count(*) FROM kv"), std::vector<std::string>{"7"});
 }
 
+// Keys come from a file anyone may edit: the report shows each by a short visible prefix and
+// a long list by its first ten.
+TEST_F(StoreRecovery, UnreadableKeysAreReportedShortAndVisible) {
+  writeGoodStore(dir_);
+  std::string rows = "INSERT INTO kv VALUES ('bell' || char(7) || char(27) || '[2J', 'x'), ('" + std::string(500, 'k') + "', 'x')";
+  for (int i = 0; i < 12; ++i) rows += ", ('more" + std::to_string(10 + i) + "', 'x')";
+  runSql(dbPath(), rows + ";");
+  host::KeyValueStore store;
+  std::string note = store.open(dir_);
+  EXPECT_NE(note.find("\"bell\\x07\\x1B[2J\""), std::string::npos) << note;
+  EXPECT_NE(note.find("\"" + std::string(40, 'k') + "\"..."), std::string::npos) << note;
+  EXPECT_NE(note.find(" and 4 more"), std::string::npos) << note;
+  EXPECT_LT(note.size(), 600u) << note;
+  EXPECT_EQ(store.get("total_rou", 0), 5);
+}
+
 TEST_F(StoreRecovery, SaveDirThatCannotBeMadeFallsBackToMemory) {
   writeBytes(dir_ + "/plain_file", "x");
   host::KeyValueStore store;
