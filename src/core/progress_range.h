@@ -17,8 +17,9 @@ constexpr int kMaxDayNum = (std::numeric_limits<int>::max() - 500) / 100;
 constexpr int kMaxWeaponLevel = (std::numeric_limits<int>::max() - 20) / 10;
 
 // Team members of one kind: the wall maximum figures 10 % of 200 per architect as
-// count × 10 × 200 / 100, which fits in 32 bits up to this count. One member joins per
-// recruitment, so no team grows this large; the same bound holds every kind.
+// count × 10 × 200 / 100, which fits in 32 bits up to this count. Members join one per
+// recruitment (a search and 50 meat or a video), so reaching it takes over a million of them;
+// the same bound holds every kind, whose bonuses are smaller.
 constexpr int kMaxTeamCount = std::numeric_limits<int>::max() / 2000;
 
 // The wall's maximum hit points for the architects' bonus in percent: 200 raised by it.

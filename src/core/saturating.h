@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <limits>
 
-inline int saturatingAdd(int a, int b) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+// A 64-bit result brought into the 32-bit range.
+inline int clampedToInt(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-inline int saturatingMul(int a, int b) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{a} * b, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
-}
+inline int saturatingAdd(int a, int b) { return clampedToInt(int64_t{a} + b); }
+
+inline int saturatingMul(int a, int b) { return clampedToInt(int64_t{a} * b); }

@@ -156,7 +156,7 @@ json parseContentFile(const std::string& file) {
   if (!in) throw ContentError(file + ": cannot be read (missing file?)");
   try {
     return json::parse(in);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number too large to read
     throw ContentError(file + ": malformed JSON: " + e.what());
   }
 }

@@ -21,15 +21,17 @@ int countLinesWith(const json& log, const std::string& part) {
   return n;
 }
 
+// A save edited by hand, the battle started on it, then the largest gains a caller can ask for.
+constexpr const char* kEditedSave =
+    "store total_base_hp 999\nstore total_rou -40\nstore game_day_num 2147483647\nstore game_weapon_level -3\n"
+    "scene Game\nframes 1\ndump\n"
+    "call addRou 2147483647\ncall addBaseHp 2147483647\ndump\n";
+
 }  // namespace
 
 TEST(UntrustedSaveE2E, EditedValuesPlayClampedAndTheHealNeverWraps) {
   TempDir save;
-  auto r = runScript(
-      "store total_base_hp 999\nstore total_rou -40\nstore game_day_num 2147483647\n"
-      "store game_weapon_level -3\nscene Game\nframes 1\ndump\n"
-      "call addRou 2147483647\ncall addBaseHp 2147483647\ndump\n",
-      save.str());
+  auto r = runScript(kEditedSave, save.str());
   ASSERT_EQ(r.exit_code, 0) << r.err;
   auto d = r.dumps();
   ASSERT_EQ(d.size(), 2u);

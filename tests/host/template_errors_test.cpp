@@ -44,6 +44,7 @@ TEST_F(BadContent, EachFaultIsNamedWithItsFileAndPlace) {
   };
   const Case cases[] = {
       {"broken", R"({"name": "x", )", {"broken.json", "malformed JSON"}},
+      {"hugenumber", R"({"name": "x", "pos": [1e999, 0, 0]})", {"hugenumber.json", "malformed JSON", "number overflow"}},
       {"nocomp", R"({"name": "x", "components": [{"type": "Nope"}]})", {"nocomp.json", "components[0]", "unknown component \"Nope\""}},
       {"badfield", R"({"name": "x", "children": [{"name": "kid", "components": [{"type": "Probe", "lable": "a"}]}]})",
        {"badfield.json", "root.children[0] (kid)", "unknown field \"lable\""}},

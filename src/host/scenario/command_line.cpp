@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "host/scenario/decimal.h"
 #include "host/base/quoted.h"
+#include "host/scenario/decimal.h"
 
 namespace host {
 

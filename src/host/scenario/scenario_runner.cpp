@@ -5,12 +5,12 @@
 
 #include "host/backend/backend.h"
 #include "host/backend/stick_axes.h"
+#include "host/base/quoted.h"
 #include "host/bindings.h"
 #include "host/content_error.h"
 #include "host/engine.h"
 #include "host/input/joystick.h"
 #include "host/scenario/decimal.h"
-#include "host/base/quoted.h"
 #include "host/scenario/state_dump.h"
 #include "host/templates.h"
 #include "host/ui/widgets.h"

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <utility>
 
-#include "host/scenario/decimal.h"
 #include "host/base/quoted.h"
+#include "host/scenario/decimal.h"
 
 namespace host {
 
