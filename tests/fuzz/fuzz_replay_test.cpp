@@ -1,5 +1,6 @@
-// Every input kept for the fuzz targets, the seed corpus and each crash the fuzzer found (all
-// fixed since), runs through its target without a crash or a broken contract.
+// Every input kept for the fuzz targets (the hand-written seeds, the corpus the fuzzer grew and
+// each crash it found, all fixed since) runs through its target without a crash or a broken
+// contract.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,10 +34,12 @@ class FuzzReplay : public ::testing::TestWithParam<NamedFuzzTarget> {};
 
 TEST_P(FuzzReplay, KeptInputsRunClean) {
   const NamedFuzzTarget& target = GetParam();
-  std::vector<fs::path> inputs = keptInputs("corpus", target.name);
-  ASSERT_FALSE(inputs.empty()) << "no corpus for " << target.name;
-  std::vector<fs::path> crashes = keptInputs("crashes", target.name);
-  inputs.insert(inputs.end(), crashes.begin(), crashes.end());
+  std::vector<fs::path> inputs = keptInputs("seeds", target.name);
+  ASSERT_FALSE(inputs.empty()) << "no seeds for " << target.name;
+  for (const char* kind : {"corpus", "crashes"}) {
+    std::vector<fs::path> more = keptInputs(kind, target.name);
+    inputs.insert(inputs.end(), more.begin(), more.end());
+  }
   for (const fs::path& input : inputs) {
     std::ifstream in(input, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

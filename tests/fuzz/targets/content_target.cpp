@@ -1,5 +1,5 @@
-// Any bytes as an object template and as a scene file, built with the game's components:
-// built, or refused with a content fault (ContentError) and nothing else.
+// Any bytes as an object template and as a scene file, made the game's way and run for a few
+// frames: they play, or are refused with a content fault (ContentError) and nothing else.
 #include <exception>
 #include <functional>
 #include <string>
@@ -8,6 +8,9 @@
 #include "fuzz/targets/fuzz_targets.h"
 #include "fuzz/targets/fuzz_world.h"
 #include "host/content_error.h"
+#include "host/engine.h"
+#include "host/object_handle.h"
+#include "host/scene_object.h"
 #include "host/scene.h"
 #include "host/templates.h"
 
@@ -31,18 +34,18 @@ int fuzzContent(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   world.writeAsset("Pre/fuzz.json", bytes);
   world.writeAsset("scenes/Fuzz.json", bytes);
-  host::Templates& templates = host::Templates::instance();
-  templates.clearCache();
+  host::Templates::instance().clearCache();
+  host::Engine& engine = world.engine();
   loadRefusingOnlyAsContent([&] {
-    host::Scene scene("Fuzz");
-    scene.root().addChild(templates.buildTemplate("Pre/fuzz"));
-    templates.resolveSceneBindings(scene.root());
+    if (!engine.scene() || engine.scene()->name() != "Main") engine.loadScene("Main");
+    host::ObjRef made(engine.instantiate("Pre/fuzz", {0, 0, 0}));
+    for (int i = 0; i < 3; ++i) engine.runFrame(1.0 / 60);
+    if (made) made->destroy();  // it may have ended itself
+    engine.runFrame(1.0 / 60);
   });
   loadRefusingOnlyAsContent([&] {
-    host::Scene scene("Fuzz");
-    float camera_x = 0, camera_y = 0;
-    templates.buildScene("Fuzz", scene.root(), camera_x, camera_y);
-    templates.resolveSceneBindings(scene.root());
+    engine.loadScene("Fuzz");
+    for (int i = 0; i < 3; ++i) engine.runFrame(1.0 / 60);
   });
   return 0;
 }

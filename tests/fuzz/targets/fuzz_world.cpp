@@ -21,11 +21,10 @@ FuzzWorld::FuzzWorld() {
   registerGame();
   host::Engine::Options options;
   options.assets_dir = (root_ / "assets").string();
-  engine_ = std::make_unique<host::Engine>(options);
+  engine_ = new host::Engine(options);
 }
 
 FuzzWorld::~FuzzWorld() {
-  engine_.reset();
   std::error_code ec;
   fs::remove_all(root_, ec);
 }

@@ -3,7 +3,6 @@
 // Made on first use and kept for the process.
 #pragma once
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace host {
@@ -21,5 +20,7 @@ class FuzzWorld {
   FuzzWorld();
   ~FuzzWorld();
   std::filesystem::path root_;
-  std::unique_ptr<host::Engine> engine_;
+  // Never deleted: the scene objects it holds reach process-wide tables (object handles, the
+  // component registry) that may be gone before a destructor at exit would run.
+  host::Engine* engine_ = nullptr;
 };
