@@ -49,8 +49,9 @@ void noteUnreadableKeys(const std::string& path, const SaveInspection& seen, std
                   quotedList(seen.unreadable_keys));
 }
 
-// What a copy of a save that cannot be read in place gave. The file is never moved, renamed
-// or written in this case: nothing says it is not a good save.
+// What a copy of a save that cannot be read in place, or is held by another program, gave.
+// The file is never moved, renamed or written in these cases: nothing says it is not a good
+// save.
 std::string describeCopy(const SaveInspection& copy) {
   switch (copy.verdict) {
     case SaveInspection::Verdict::Ours: return "its progress was read from a copy";
@@ -118,12 +119,13 @@ std::string KeyValueStore::open(const std::string& save_dir) {
     SaveInspection seen = inspectSave(path);
     switch (seen.verdict) {
       case SaveInspection::Verdict::Busy:
-        return "the save " + path + " is in use by another program (" + seen.reason + "); " + kNotPersisting;
       case SaveInspection::Verdict::Unreadable: {
         SaveInspection copy = inspectCopyOf(path);
         if (copy.verdict == SaveInspection::Verdict::Ours) impl_->values = std::move(copy.values);
-        notes.push_back("the save " + path + " cannot be opened where it is (" + seen.reason + "); " +
-                        describeCopy(copy) + " and the file is left as it is");
+        const char* what = seen.verdict == SaveInspection::Verdict::Busy ? " is in use by another program ("
+                                                                          : " cannot be opened where it is (";
+        notes.push_back("the save " + path + what + seen.reason + "); " + describeCopy(copy) +
+                        " and the file is left as it is");
         noteUnreadableKeys(path, copy, notes);
         notes.push_back(kNotPersisting);
         return joined(notes);

@@ -238,7 +238,7 @@ TEST_F(StoreRecovery, ReadOnlySaveIsReadButNotWritten) {
 }
 
 // A save held locked by another program (a second copy of the game) is valid: it is left
-// where it is, and this session runs in memory.
+// where it is, what it held is read from a copy, and this session runs in memory.
 TEST_F(StoreRecovery, SaveInUseIsLeftAlone) {
   writeGoodStore(dir_);
   sqlite3* other = nullptr;
@@ -250,6 +250,8 @@ TEST_F(StoreRecovery, SaveInUseIsLeftAlone) {
     host::KeyValueStore store;
     std::string note = store.open(dir_);
     EXPECT_NE(note.find("in use by another program"), std::string::npos) << note;
+    EXPECT_NE(note.find("its progress was read from a copy"), std::string::npos) << note;
+    EXPECT_EQ(store.get("total_rou", 0), 5) << "the other program's change is not committed yet";
     EXPECT_FALSE(store.persistent());
     EXPECT_TRUE(filesStartingWith("nightwall.db.corrupt-").empty());
   }
