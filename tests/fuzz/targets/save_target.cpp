@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,13 +40,19 @@ class SaveFolder {
   }
   std::string dir() const { return dir_.string(); }
   std::string file() const { return (dir_ / "nightwall.db").string(); }
+  // The main files moved aside (their side files beside them are left out).
   std::vector<std::string> movedAside() const {
+    auto isSideFile = [](const std::string& name) {
+      for (const char* side : {"-wal", "-shm", "-journal"})
+        if (name.size() > std::strlen(side) && name.compare(name.size() - std::strlen(side), std::string::npos, side) == 0)
+          return true;
+      return false;
+    };
     std::vector<std::string> out;
-    for (auto& entry : fs::directory_iterator(dir_))
-      if (entry.path().filename().string().rfind("nightwall.db.corrupt-", 0) == 0 &&
-          entry.path().string().find("-wal") == std::string::npos &&
-          entry.path().string().find("-shm") == std::string::npos)
-        out.push_back(entry.path().string());
+    for (auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("nightwall.db.corrupt-", 0) == 0 && !isSideFile(name)) out.push_back(entry.path().string());
+    }
     return out;
   }
 
