@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and running Nightwall needs on Debian 12, then configures and builds.
-# Idempotent and quiet when everything is already there. Used by ./run and ./test.
+# Idempotent and quiet when everything is already there. Used by ./run, ./test and ./fuzz.
+#   --sanitizers  also install clang with its sanitizer and libFuzzer runtimes
+#   --no-build    install only; leave build/ alone
 set -euo pipefail
 
 PACKAGES=(
@@ -11,9 +13,22 @@ PACKAGES=(
   fonts-wqy-microhei
   desktop-file-utils
 )
+# The sanitizer build (./test --sanitize) and the fuzzers (./fuzz); llvm-14 symbolizes reports.
+SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
+
+build=1
+for arg in "$@"; do
+  case "$arg" in
+    --sanitizers) PACKAGES+=("${SANITIZER_PACKAGES[@]}") ;;
+    --no-build) build=0 ;;
+    *) echo "setup.sh: unknown option \"$arg\" (--sanitizers, --no-build)" >&2; exit 2 ;;
+  esac
+done
+
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/install-packages.sh" "${PACKAGES[@]}"
 
+[ "$build" -eq 1 ] || exit 0
 # The everyday build (./run and ./test): optimised, with debug information and the code's
 # own checks (assert) left on, so a programming error stops at once instead of misbehaving.
 BUILD="$ROOT/build"

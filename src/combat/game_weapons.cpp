@@ -5,6 +5,8 @@
 
 #include "ads/video_reward.h"
 #include "core/game.h"
+#include "core/progress_range.h"
+#include "core/saturating.h"
 #include "core/ui_parts.h"
 #include "host/object_handle.h"
 #include "host/scene_object.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-int nextLevelPrice() { return Game::game_weapon_level * 10 + 10; }
+int nextLevelPrice() { return saturatingAdd(saturatingMul(Game::game_weapon_level, 10), 10); }
 
 // Shows extra weapon `slot` ("img10"/"img11" with their marks, "btn_open0"/"btn_open1") as
 // locked, with its unlock button, or as unlocked.
@@ -38,6 +40,8 @@ void Game::btnWeapon(int index) {
       ui_room_wp->setActive(false);
       break;
     case 1: {  // buy the next level
+      // The top level's shots already hit as hard as a number can say; nothing more is sold.
+      if (game_weapon_level >= kMaxWeaponLevel) break;
       const int price = nextLevelPrice();
       if (total_rou < price) {
         makeTS_no_rou(other2_layer);

@@ -1,10 +1,12 @@
 // The day and night cycle: banners timed in real seconds while the game is paused, the
 // night's spawning, wall recovery and clear check in game seconds, bubbles and tutorials.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/day_state.h"
 #include "core/game.h"
+#include "core/progress_range.h"
 #include "core/ui_parts.h"
 #include "host/base/time.h"
 #include "host/component_ref.h"
@@ -192,7 +194,7 @@ void Game::btnTalkClose() {
   }
   if (day_state_index == day_state::kNightCleared) {
     ui_talk->setActive(false);
-    game_day_num += 1;
+    game_day_num = std::min(game_day_num + 1, kMaxDayNum);  // the last day whose night fits in 32 bits
     host::store().set("game_day_num", game_day_num);
     dealDay(day_state::kDayBanner);
   }

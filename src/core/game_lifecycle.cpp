@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/live_game.h"
 #include "core/main_controller.h"
+#include "core/progress_range.h"
 #include "core/sound.h"
 #include "core/ui_parts.h"
 #include "host/ads/ad_services.h"
@@ -95,6 +96,7 @@ void Game::onBegin() {
   game_weapon_open[1] = store.get("game_weapon_open1", 0);
   game_teach0 = store.get("game_teach0", 0);
   game_teach1 = store.get("game_teach1", 0);
+  clampLoadedProgress(*this);
 
   joysk->setActivated(true);
 
@@ -117,11 +119,11 @@ void Game::onBegin() {
 }
 
 void Game::initRole(int index) {
-  total_base_max_hp = (getTeam_value(0) * 200) / 100 + 200;
-  game_role_shoot_atk = game_weapon_level * 10 + 20;
+  total_base_max_hp = wallMaximum(getTeam_value(0));
+  game_role_shoot_atk = saturatingAdd(saturatingMul(game_weapon_level, 10), 20);
   game_kill_num = 0;
   game_enemy_add_num = 0;
-  game_enemy_max_num = game_day_num * 5 + 5;
+  game_enemy_max_num = saturatingAdd(saturatingMul(game_day_num, 5), 5);
   resetLevels();
   role_can_anqi = false;
 

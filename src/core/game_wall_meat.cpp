@@ -3,13 +3,14 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/saturating.h"
 #include "host/component_ref.h"
 #include "host/services.h"
 #include "host/store/key_value_store.h"
 #include "host/ui/widgets.h"
 
 void Game::addBaseHp(int t_hp) {
-  total_base_hp += t_hp;
+  total_base_hp = saturatingAdd(total_base_hp, t_hp);
   if (total_base_hp >= total_base_max_hp) total_base_hp = total_base_max_hp;
   if (total_base_hp <= 0) total_base_hp = 0;
   host::store().set("total_base_hp", total_base_hp);
@@ -19,7 +20,7 @@ void Game::addBaseHp(int t_hp) {
 }
 
 void Game::addRou(int t_rou) {
-  total_rou += t_rou;
+  total_rou = saturatingAdd(total_rou, t_rou);
   host::store().set("total_rou", total_rou);
   refrushRouNum();
 }

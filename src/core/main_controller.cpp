@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/progress_range.h"
 #include "host/base/time.h"
 #include "host/services.h"
 #include "host/store/key_value_store.h"
@@ -34,6 +35,7 @@ void Main::onCreate() {
   host::clock().setTargetFrameRate(60);
   is_sound = host::store().get("is_sound", 1);
   chaping_num = host::store().get("chaping_num", 0);
+  clampLoadedDefeatCount();
 }
 
 void Main::btnStart() { host::loadScene("Game"); }

@@ -17,8 +17,8 @@ void registerEnemies() {
 
   auto& ops = host::Operations::instance();
   ops.add<Game>("gameAddEnemy", &Game::gameAddEnemy);
-  ops.add<Game>("addEnemy", &Game::addEnemy);
-  ops.add<Game>("addBoss", &Game::addBoss);
+  ops.add<Game>("addEnemy", &Game::addEnemy, {{0, "index", "Pre/enemy"}});
+  ops.add<Game>("addBoss", &Game::addBoss, {{0, "index", "Pre/boss"}});
   // `call addBulletEnemy N TYPE`: the N-th enemy in the scene fires pattern TYPE.
   ops.addPicked<Enemy>("addBulletEnemy", "enemy", &Enemy::addBulletEnemy);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <string>
@@ -20,8 +21,8 @@ namespace host {
 // The first component of type T in the current scene, depth first; null when none.
 template <class T>
 T* findInScene();
-// The n-th (0 first) live component of type T in the current scene, depth first, and how
-// many there are; null when there are no more than n.
+// The n-th live component of type T in the current scene (0 first, depth first), or null;
+// count says how many there are.
 template <class T>
 T* nthInScene(size_t n, size_t& count);
 
@@ -59,22 +60,32 @@ class Handlers {
   std::map<std::string, bool> takes_index_;
 };
 
+// An operation's argument that completes a template's path: the operation makes an object
+// from prefix followed by the number ("Pre/boss" and 1 make "Pre/boss1").
+struct TemplateIndexArgument {
+  size_t position;           // among the numbers, from 0
+  std::string name;          // as messages call it: "index"
+  std::string prefix;
+};
+
 // Operations callable by name with numeric arguments (a bool as 0 or 1, a position as three
-// numbers). The target is the first component of the operation's class in the scene.
+// numbers). The target is the first component of the operation's class in the scene. Each
+// number must fit its parameter (a whole number in range for an integer, 0 or 1 for a bool,
+// within a float's range for a float); a template index must name a template that exists.
 class Operations {
  public:
   using Fn = std::function<bool(const std::vector<double>& args, std::string& error)>;
   static Operations& instance();
 
   template <class T, class R, class... A>
-  void add(const std::string& name, R (T::*method)(A...)) {
-    entries_.push_back({name, [method](const std::vector<double>& args, std::string& error) -> bool {
+  void add(const std::string& name, R (T::*method)(A...), std::vector<TemplateIndexArgument> template_indexes = {}) {
+    entries_.push_back({name, [method, template_indexes](const std::vector<double>& args, std::string& error) -> bool {
       T* target = findInScene<T>();
       if (!target) {
         error = "no controller in this scene";
         return false;
       }
-      return checkedInvoke(target, method, args, 0, error);
+      return checkedInvoke(target, method, args, 0, template_indexes, error);
     }});
   }
   // An operation of one of many components (an enemy's): the first number picks the target,
@@ -93,7 +104,7 @@ class Operations {
         error = "no " + what + " number " + std::to_string(n) + " in this scene (" + std::to_string(count) + " there)";
         return false;
       }
-      return checkedInvoke(target, method, args, 1, error);
+      return checkedInvoke(target, method, args, 1, {}, error);
     }});
   }
   // Calls every matching operation whose class is present; error says why none ran.
@@ -104,10 +115,49 @@ class Operations {
   static constexpr size_t width() {
     return std::is_same_v<A, Vec3> ? 3 : 1;
   }
+  // Whether the numbers of the next parameter, of type A, fit it; error names the first that
+  // does not (counting from 1, as the script writes them).
+  template <class A>
+  static bool fits(const std::vector<double>& args, size_t& at, std::string& error) {
+    using Element = std::conditional_t<std::is_same_v<A, Vec3>, float, A>;
+    for (size_t end = at + width<A>(); at < end; ++at) {
+      if (fitsNumber<Element>(args[at])) continue;
+      error = "argument " + std::to_string(at + 1) + " must be " + kindOfNumber<Element>() + ", not " +
+              shortNumber(args[at]);
+      return false;
+    }
+    return true;
+  }
+  template <class E>
+  static bool fitsNumber(double v) {
+    if constexpr (std::is_same_v<E, bool>) {
+      return v == 0 || v == 1;
+    } else if constexpr (std::is_integral_v<E>) {
+      return std::floor(v) == v && v >= static_cast<double>(std::numeric_limits<E>::min()) &&
+             v <= static_cast<double>(std::numeric_limits<E>::max());
+    } else {
+      return std::fabs(v) <= static_cast<double>(std::numeric_limits<E>::max());
+    }
+  }
+  template <class E>
+  static std::string kindOfNumber() {
+    if constexpr (std::is_same_v<E, bool>) {
+      return "0 or 1";
+    } else if constexpr (std::is_integral_v<E>) {
+      return "a whole number from " + std::to_string(std::numeric_limits<E>::min()) + " to " +
+             std::to_string(std::numeric_limits<E>::max());
+    } else {
+      return "a number of a float's size";
+    }
+  }
+  // The number as a message shows it: the shortest text that reads back the same.
+  static std::string shortNumber(double v);
+  static bool templatesExist(const std::vector<TemplateIndexArgument>& indexes, const std::vector<double>& args,
+                             std::string& error);
   template <class A>
   static A convert(const std::vector<double>& args, size_t& at) {
     if constexpr (std::is_same_v<A, Vec3>) {
-      Vec3 v{float(args[at]), float(args[at + 1]), float(args[at + 2])};
+      Vec3 v(static_cast<float>(args[at]), static_cast<float>(args[at + 1]), static_cast<float>(args[at + 2]));
       at += 3;
       return v;
     } else if constexpr (std::is_same_v<A, bool>) {
@@ -116,16 +166,19 @@ class Operations {
       return static_cast<A>(args[at++]);
     }
   }
-  // Calls the method with args from `first` on, when their count fits it.
+  // Calls the method with the numbers from `first` on, when their count and values fit it.
   template <class T, class R, class... A>
   static bool checkedInvoke(T* target, R (T::*method)(A...), const std::vector<double>& args, size_t first,
-                            std::string& error) {
+                            const std::vector<TemplateIndexArgument>& template_indexes, std::string& error) {
     constexpr size_t need = (width<std::decay_t<A>>() + ... + 0);
     if (args.size() != first + need) {
       error = "takes " + std::to_string(first + need) + " numbers, got " + std::to_string(args.size());
       return false;
     }
     size_t at = first;
+    bool fit = (fits<std::decay_t<A>>(args, at, error) && ...);
+    if (!fit || !templatesExist(template_indexes, args, error)) return false;
+    at = first;
     invoke(target, method, args, at, std::index_sequence_for<A...>{});
     return true;
   }

@@ -1,5 +1,6 @@
 #include "host/templates.h"
 
+#include <exception>
 #include <fstream>
 #include <map>
 #include <set>
@@ -155,7 +156,7 @@ json parseContentFile(const std::string& file) {
   if (!in) throw ContentError(file + ": cannot be read (missing file?)");
   try {
     return json::parse(in);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number too large to read
     throw ContentError(file + ": malformed JSON: " + e.what());
   }
 }
@@ -166,6 +167,22 @@ struct Binding {
   ObjRef owner;
   std::string where;
   BindingNeed need;
+};
+
+// While a build runs: if it fails, the scene bindings it queued go with the objects they
+// point into, so that no later resolution writes into an object that is gone.
+class QueuedBindingsGuard {
+ public:
+  explicit QueuedBindingsGuard(std::vector<Binding>& queue)
+      : queue_(queue), mark_(queue.size()), exceptions_(std::uncaught_exceptions()) {}
+  ~QueuedBindingsGuard() {
+    if (std::uncaught_exceptions() > exceptions_) queue_.erase(queue_.begin() + mark_, queue_.end());
+  }
+
+ private:
+  std::vector<Binding>& queue_;
+  size_t mark_;
+  int exceptions_;
 };
 
 // Points a binding at its target, which must carry the component the binding is typed with.
@@ -316,6 +333,7 @@ std::unique_ptr<SceneObject> Templates::buildTemplate(const std::string& path) {
   for (auto& p : impl_->building)
     if (p == path) throw ContentError("template \"" + path + "\" contains itself");
   const json& doc = templateDocument(path);
+  QueuedBindingsGuard queued(impl_->scene_bindings);
   impl_->building.push_back(path);
   struct Pop {
     std::vector<std::string>& v;
@@ -344,6 +362,7 @@ void Templates::buildScene(const std::string& name, SceneObject& root, float& ca
     camera_x = (*cam)[0].get<float>();
     camera_y = (*cam)[1].get<float>();
   }
+  QueuedBindingsGuard queued(impl_->scene_bindings);
   std::vector<Binding> bindings;
   const json& objs = doc["objects"];
   for (size_t i = 0; i < objs.size(); ++i)

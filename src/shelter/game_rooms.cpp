@@ -1,11 +1,14 @@
 // The shelter by day: the gunner touching it opens the room menu with its four services and
 // the leave button that starts the next night; the repair, scavenge and search panels.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
 #include "ads/video_reward.h"
 #include "core/day_state.h"
 #include "core/game.h"
+#include "core/progress_range.h"
+#include "core/saturating.h"
 #include "core/sound.h"
 #include "core/ui_parts.h"
 #include "host/audio/audio_source.h"
@@ -70,7 +73,7 @@ void Game::btnRoom(int index) {
     case 4: {  // scavenge: the panel shows what the last night left on the battlefield
       ui_room_sao->setActive(true);
       const int hound_bonus = getTeam_value(2);
-      game_sao_num = game_enemy_max_num * (hound_bonus + 100) / 100;
+      game_sao_num = saturatingMul(game_enemy_max_num, hound_bonus + 100) / 100;
       childLabel(ui_room_sao, "img1/txt").setText("+" + std::to_string(game_sao_num));
       childLabel(ui_room_sao, "txt0").setText("獵犬加成 +" + std::to_string(hound_bonus) + "%");
       break;
@@ -120,7 +123,7 @@ void Game::btnRoom_other(int index) {
 }
 
 void Game::recruitFoundSurvivor() {
-  game_team_num[search_team_index] += 1;
+  game_team_num[search_team_index] = std::min(game_team_num[search_team_index] + 1, kMaxTeamCount);
   host::store().set("game_team_num" + std::to_string(search_team_index), game_team_num[search_team_index]);
   ui_room_search->setActive(false);
   setChildActive(ui_room, "btn_search", false);

@@ -82,14 +82,6 @@ TEST_F(CoreTest, InitRoleDerivesWallMaximumShotDamageAndQuotaFromTheSavedProgres
   }
 }
 
-TEST_F(CoreTest, StoredWallAboveTheMaximumStaysUntilTheNextChange) {
-  store({{"total_base_hp", 300}});
-  startGame();
-  EXPECT_EQ(textAt("txt_hp"), "300/200");
-  game().addBaseHp(0);
-  EXPECT_EQ(textAt("txt_hp"), "200/200");
-}
-
 TEST_F(CoreTest, MinesAndSkillButtonComeWithEachNightNotWithTheScene) {
   store({{"game_team_num3", 2}, {"game_team_num4", 3}});
   Game& g = startGame();

@@ -31,17 +31,38 @@ TEST(CommandLine, BadFlagsAndScriptLinesExitTwoNamingThem) {
 
 TEST(CommandLine, ActionsThatCannotBeCarriedOutExitThree) {
   TempDir save;
-  const char* scripts[] = {
-      "press btnNoSuchHandler\n",
-      "call noSuchOperation 1 2\n",
-      "ad finish\n",
-      "ad close\n",
+  struct Case {
+    const char* script;
+    const char* message;
   };
-  for (const char* s : scripts) {
-    auto r = runScript(s, save.str());
-    EXPECT_EQ(r.exit_code, 3) << s << r.err;
-    EXPECT_NE(r.err.find("script line 1"), std::string::npos) << r.err;
+  const Case cases[] = {
+      {"press btnNoSuchHandler\n", "script line 1: press: no visible button bound to \"btnNoSuchHandler\""},
+      {"call noSuchOperation 1 2\n", "script line 1: call: unknown operation \"noSuchOperation\""},
+      {"ad finish\n", "script line 1: ad: no ad is on screen"},
+      {"ad close\n", "script line 1: ad: no ad is on screen"},
+      // Wrong arguments name the argument, whatever the operation would have done with them.
+      {"scene Game\nframes 1\ncall addBoss 7 0 0 0 1\n",
+       "script line 3: call: addBoss: argument 1 (index) names no template: there is no \"Pre/boss7\""},
+      {"scene Game\nframes 1\ncall addEnemy -1 0 0 0 1\n", "call: addEnemy: argument 1 (index) names no template"},
+      {"scene Game\nframes 1\ncall addBoss 1 0 0 0 2\n", "call: addBoss: argument 5 must be 0 or 1, not 2"},
+      {"scene Game\nframes 1\ncall addRou 2147483648\n",
+       "call: addRou: argument 1 must be a whole number from -2147483648 to 2147483647, not 2147483648"},
+      {"scene Game\nframes 1\ncall dealDay 0.5\n", "call: dealDay: argument 1 must be a whole number"},
+      {"scene Game\nframes 1\ncall addBoss 1\n", "call: addBoss: takes 5 numbers, got 1"},
+  };
+  for (const Case& c : cases) {
+    auto r = runScript(c.script, save.str());
+    EXPECT_EQ(r.exit_code, 3) << c.script << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+// A script that is an endless stream of bytes is refused at once, not read for ever.
+TEST(CommandLine, EndlessScriptIsRefusedByItsFirstLine) {
+  TempDir save;
+  auto r = runNightwall({"--headless", "--script", "/dev/zero", "--save-dir", save.str()});
+  EXPECT_EQ(r.exit_code, 2) << r.err;
+  EXPECT_NE(r.err.find("/dev/zero: line 1: longer than 4096 bytes"), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, DumpHasEveryFieldAndQuitStops) {

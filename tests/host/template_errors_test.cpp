@@ -59,6 +59,7 @@ TEST_F(BadContent, EachFaultIsNamedWithItsFileAndPlace) {
   };
   const Case cases[] = {
       {"broken", R"({"name": "x", )", {"broken.json", "malformed JSON"}},
+      {"hugenumber", R"({"name": "x", "pos": [1e999, 0, 0]})", {"hugenumber.json", "malformed JSON", "number overflow"}},
       {"nocomp", R"({"name": "x", "components": [{"type": "Nope"}]})", {"nocomp.json", "components[0]", "unknown component \"Nope\""}},
       {"badfield", R"({"name": "x", "children": [{"name": "kid", "components": [{"type": "Probe", "lable": "a"}]}]})",
        {"badfield.json", "root.children[0] (kid)", "unknown field \"lable\""}},
@@ -111,6 +112,19 @@ TEST_F(BadContent, ResourcePathsStayInsideTheAssets) {
   }
   EXPECT_FALSE(host::spriteResourceExists("../game/dot"));
   EXPECT_TRUE(host::spriteResourceExists("game/dot"));
+}
+
+// A template that fails after one of its parts asked for a scene object ("~/...") takes the
+// request with it: the next object made sees nothing of the failed one.
+TEST_F(BadContent, AFailedTemplateLeavesNothingForTheNextOne) {
+  write("wants_scene", R"({"name": "part", "components": [{"type": "Probe", "target": "~/ghost"}]})");
+  write("fails_late", R"({"name": "x", "children": [{"template": "Pre/wants_scene"}, {"name": "y", "colour": 1}]})");
+  write("plain", R"({"name": "plain"})");
+  EXPECT_THROW(engine->instantiate("Pre/fails_late", {0, 0, 0}), host::ContentError);
+  EXPECT_NO_THROW(engine->instantiate("Pre/plain", {0, 0, 0}));
+  std::ofstream(dir / "scenes" / "Broken.json") << R"({"objects": [{"template": "Pre/fails_late"}]})";
+  EXPECT_THROW(engine->loadScene("Broken"), host::ContentError);
+  EXPECT_NO_THROW(engine->loadScene("Empty"));
 }
 
 TEST_F(BadContent, AMissingSceneIsNamed) {

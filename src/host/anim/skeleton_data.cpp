@@ -221,9 +221,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& resour
   if (auto it = cache.find(file); it != cache.end()) return it->second;
   // The existence check also refuses paths that would leave the assets folder.
   if (!assetFileExists(relative)) throw ContentError("skeleton \"" + resource_path + "\": no file " + file);
-  std::shared_ptr<const SkeletonData> data = parseSkeleton(file);
+  std::shared_ptr<const SkeletonData> data = read(file);
   cache.emplace(file, data);
   return data;
 }
+
+std::shared_ptr<const SkeletonData> SkeletonData::read(const std::string& file) { return parseSkeleton(file); }
 
 }  // namespace host

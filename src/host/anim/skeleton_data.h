@@ -41,6 +41,8 @@ struct SkeletonData {
   // a missing or malformed file, an unknown bone parent, a slot on an unknown bone, a missing
   // sprite, keys of an unknown bone. Failed loads are not cached.
   static std::shared_ptr<const SkeletonData> load(const std::string& resource_path);
+  // Reads and checks the skeleton file at a full path, as load does but without the cache.
+  static std::shared_ptr<const SkeletonData> read(const std::string& file);
 };
 
 }  // namespace host

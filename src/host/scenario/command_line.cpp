@@ -1,26 +1,13 @@
 #include "host/scenario/command_line.h"
 
 #include <cstdlib>
-#include <errno.h>
 #include <memory>
+
+#include "host/base/quoted.h"
+#include "host/scenario/decimal.h"
 
 namespace host {
 
-namespace {
-
-bool parseUnsigned(const std::string& text, uint64_t& out) {
-  if (text.empty() || text.size() > 20) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  errno = 0;
-  char* end = nullptr;
-  unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-  if (errno != 0 || *end) return false;
-  out = v;
-  return true;
-}
-
-}  // namespace
 
 std::string usageText() {
   return "usage: nightwall [--headless] [--script FILE | --script -] [--save-dir DIR] [--seed N]\n"
@@ -68,8 +55,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       const std::string* v = value("a number");
       if (!v) return std::nullopt;
       uint64_t s;
-      if (!parseUnsigned(*v, s)) {
-        error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + *v + "\"";
+      if (!parseDecimalUnsigned(*v, s)) {
+        error = "--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(*v);
         return std::nullopt;
       }
       cl.seed = s;
@@ -79,8 +66,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       const std::string* v = value("a number");
       if (!v) return std::nullopt;
       uint64_t n;
-      if (!parseUnsigned(*v, n) || n == 0 || n > 1000000) {
-        error = "--nights needs a whole number from 1 to 1000000, not \"" + *v + "\"";
+      if (!parseDecimalUnsigned(*v, n) || n == 0 || n > 1000000) {
+        error = "--nights needs a whole number from 1 to 1000000, not " + quoted(*v);
         return std::nullopt;
       }
       cl.nights = static_cast<int>(n);
@@ -99,7 +86,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     } else if (a == "--version") {
       cl.version = true;
     } else {
-      error = "unknown option \"" + a + "\"";
+      error = "unknown option " + quoted(a);
       return std::nullopt;
     }
   }

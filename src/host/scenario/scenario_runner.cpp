@@ -1,15 +1,16 @@
 #include "host/scenario/scenario_runner.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 
 #include "host/backend/backend.h"
 #include "host/backend/stick_axes.h"
+#include "host/base/quoted.h"
 #include "host/bindings.h"
 #include "host/content_error.h"
 #include "host/engine.h"
 #include "host/input/joystick.h"
+#include "host/scenario/decimal.h"
 #include "host/scenario/state_dump.h"
 #include "host/templates.h"
 #include "host/ui/widgets.h"
@@ -58,7 +59,9 @@ int ScenarioRunner::run(const std::vector<ScriptCommand>& script) {
 int ScenarioRunner::execute(const ScriptCommand& cmd) {
   const std::string& c = cmd.name;
   if (c == "seed") {
-    engine_.random().reseed(std::strtoull(cmd.words[0].c_str(), nullptr, 10));
+    uint64_t seed = 0;
+    parseDecimalUnsigned(cmd.words[0], seed);  // the reader has checked it
+    engine_.random().reseed(seed);
   } else if (c == "screen") {
     engine_.screen().width = static_cast<int>(cmd.numbers[0]);
     engine_.screen().height = static_cast<int>(cmd.numbers[1]);
@@ -66,7 +69,7 @@ int ScenarioRunner::execute(const ScriptCommand& cmd) {
     engine_.store().set(cmd.words[0], static_cast<int32_t>(cmd.numbers[0]));
   } else if (c == "start" || c == "scene") {
     std::string name = c == "start" ? "Main" : cmd.words[0];
-    if (c == "scene" && !assetFileExists("scenes/" + name + ".json")) return fail(cmd, 2, "no scene \"" + name + "\"");
+    if (c == "scene" && !assetFileExists("scenes/" + name + ".json")) return fail(cmd, 2, "no scene " + quoted(name));
     try {
       engine_.loadScene(name);
     } catch (const ContentError& e) {
@@ -89,8 +92,8 @@ int ScenarioRunner::execute(const ScriptCommand& cmd) {
     }
     if (!target)
       return fail(cmd, 3,
-                  "no visible button bound to " + handler + (by_index ? " " + std::to_string(index) : std::string()));
-    if (!engine_.press(*target)) return fail(cmd, 3, "the button's handler " + handler + " has no target here");
+                  "no visible button bound to " + quoted(handler) + (by_index ? " " + std::to_string(index) : std::string()));
+    if (!engine_.press(*target)) return fail(cmd, 3, "the button's handler " + quoted(handler) + " has no target here");
   } else if (c == "call") {
     std::vector<double> args(cmd.numbers.begin(), cmd.numbers.end());
     std::string error;

@@ -1,30 +1,18 @@
 #include "host/scenario/script.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <utility>
+
+#include "host/base/quoted.h"
+#include "host/scenario/decimal.h"
 
 namespace host {
 
 namespace {
 
-bool parseNumber(const std::string& w, double& out) {
-  if (w.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(w.c_str(), &end);
-  return *end == '\0' && std::isfinite(out);
-}
-
 bool isInteger(double v) { return std::floor(v) == v && v >= -2147483648.0 && v <= 2147483647.0; }
-
-bool allDigits(const std::string& w) {
-  if (w.empty() || w.size() > 20) return false;
-  for (char c : w)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 // What each command takes: a fixed count of words, and which checks apply.
 struct Shape {
@@ -40,26 +28,42 @@ const std::map<std::string, Shape>& shapes() {
   return s;
 }
 
+enum class LineRead { Line, End, TooLong };
+
+// Reads up to the next newline, refusing to hold more than kScriptLineMostBytes of one line.
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  bool any = false;
+  for (char c; in.get(c);) {
+    any = true;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kScriptLineMostBytes) return LineRead::TooLong;
+    line.push_back(c);
+  }
+  return any ? LineRead::Line : LineRead::End;
+}
+
 }  // namespace
 
 std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::string& error) {
   std::vector<ScriptCommand> out;
   std::string raw;
   int line_no = 0;
-  while (std::getline(in, raw)) {
+  for (LineRead got; (got = readLine(in, raw)) != LineRead::End;) {
     ++line_no;
+    auto bad = [&](const std::string& why) {
+      error = "line " + std::to_string(line_no) + ": " + why;
+      return std::nullopt;
+    };
+    if (got == LineRead::TooLong) return bad("longer than " + std::to_string(kScriptLineMostBytes) + " bytes");
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
     std::istringstream words(raw);
     ScriptCommand cmd;
     cmd.line = line_no;
     if (!(words >> cmd.name)) continue;
     for (std::string w; words >> w;) cmd.words.push_back(w);
-    auto bad = [&](const std::string& why) {
-      error = "line " + std::to_string(line_no) + ": " + why;
-      return std::nullopt;
-    };
     auto it = shapes().find(cmd.name);
-    if (it == shapes().end()) return bad("unknown command \"" + cmd.name + "\"");
+    if (it == shapes().end()) return bad("unknown command " + quoted(cmd.name));
     if (cmd.words.size() < it->second.min_words || cmd.words.size() > it->second.max_words)
       return bad("\"" + cmd.name + "\" takes " +
                  (it->second.min_words == it->second.max_words ? std::to_string(it->second.min_words)
@@ -72,7 +76,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::str
     bool whole = false;
     if (cmd.name == "frames" || cmd.name == "screen") whole = true;
     if (cmd.name == "seed") {
-      if (!allDigits(cmd.words[0])) return bad("a seed is a whole number from 0 up, not \"" + cmd.words[0] + "\"");
+      uint64_t seed;
+      if (!parseDecimalUnsigned(cmd.words[0], seed))
+        return bad("a seed is a whole number from 0 up to 18446744073709551615, not " + quoted(cmd.words[0]));
       first_number = 1;
     }
     if (cmd.name == "store") {
@@ -86,16 +92,20 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::str
     }
     for (size_t i = first_number; i < cmd.words.size(); ++i) {
       double v;
-      if (!parseNumber(cmd.words[i], v)) return bad("\"" + cmd.words[i] + "\" is not a number");
-      if (whole && !isInteger(v)) return bad("\"" + cmd.words[i] + "\" must be a whole number");
+      if (!parseDecimal(cmd.words[i], v)) return bad(quoted(cmd.words[i]) + " is not a decimal number");
+      if (whole && !isInteger(v)) return bad(quoted(cmd.words[i]) + " must be a whole number");
       cmd.numbers.push_back(v);
     }
 
     if (cmd.name == "screen" && (cmd.numbers[0] < 1 || cmd.numbers[1] < 1 || cmd.numbers[0] > 16384 ||
                                  cmd.numbers[1] > 16384))
       return bad("a screen size is 1 to 16384 pixels each way");
-    if ((cmd.name == "wait" || cmd.name == "frames") && (cmd.numbers[0] < 0 || cmd.numbers[0] > 86400 * 60))
-      return bad("\"" + cmd.name + "\" needs a number from 0 up");
+    if (cmd.name == "wait" && (cmd.numbers[0] < 0 || cmd.numbers[0] > kScriptWaitMostSeconds))
+      return bad("\"wait\" needs a number from 0 up to " + std::to_string(long(kScriptWaitMostSeconds)) +
+                 " seconds (an hour; wait again for longer)");
+    if (cmd.name == "frames" && (cmd.numbers[0] < 0 || cmd.numbers[0] > kScriptWaitMostFrames))
+      return bad("\"frames\" needs a number from 0 up to " + std::to_string(kScriptWaitMostFrames) +
+                 " (an hour; wait again for longer)");
     if (cmd.name == "stick")
       for (double v : cmd.numbers)
         if (v < -1 || v > 1) return bad("stick axis values run from -1 to 1");
@@ -103,11 +113,11 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::str
       const std::string& kind = cmd.words[0];
       const std::string& state = cmd.words[1];
       if (kind != "rewarded" && kind != "interstitial" && kind != "secondary")
-        return bad("ads KIND is rewarded, interstitial or secondary, not \"" + kind + "\"");
-      if (state != "fill" && state != "empty") return bad("ads STATE is fill or empty, not \"" + state + "\"");
+        return bad("ads KIND is rewarded, interstitial or secondary, not " + quoted(kind));
+      if (state != "fill" && state != "empty") return bad("ads STATE is fill or empty, not " + quoted(state));
     }
     if (cmd.name == "ad" && cmd.words[0] != "finish" && cmd.words[0] != "close")
-      return bad("\"ad\" takes finish or close, not \"" + cmd.words[0] + "\"");
+      return bad("\"ad\" takes finish or close, not " + quoted(cmd.words[0]));
     out.push_back(std::move(cmd));
   }
   if (in.bad()) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "host/base/log.h"
+#include "host/base/quoted.h"
 #include "host/engine.h"
 #include "host/store/save_check.h"
+#include "host/store/save_copy.h"
 #include "host/store/save_durability.h"
 #include "host/store/save_quarantine.h"
 #include "host/store/save_schema.h"
@@ -31,10 +33,32 @@ std::string joined(const std::vector<std::string>& notes) {
   return out;
 }
 
+// Keys come from the file, which anyone may have edited: each is shown by a short visible
+// prefix, and a long list by its first few.
 std::string quotedList(const std::vector<std::string>& keys) {
+  constexpr size_t kMostListed = 10;
   std::string out;
-  for (const std::string& k : keys) out += (out.empty() ? "\"" : ", \"") + k + "\"";
+  for (size_t i = 0; i < keys.size() && i < kMostListed; ++i) out += (out.empty() ? "" : ", ") + quoted(keys[i]);
+  if (keys.size() > kMostListed) out += " and " + std::to_string(keys.size() - kMostListed) + " more";
   return out;
+}
+
+void noteUnreadableKeys(const std::string& path, const SaveInspection& seen, std::vector<std::string>& notes) {
+  if (seen.unreadable_keys.empty()) return;
+  notes.push_back("the save " + path + " has values that are not 32-bit integers, ignored and kept as they are: " +
+                  quotedList(seen.unreadable_keys));
+}
+
+// What a copy of a save that cannot be read in place, or is held by another program, gave.
+// The file is never moved, renamed or written in these cases: nothing says it is not a good
+// save.
+std::string describeCopy(const SaveInspection& copy) {
+  switch (copy.verdict) {
+    case SaveInspection::Verdict::Ours: return "its progress was read from a copy";
+    case SaveInspection::Verdict::Blank: return "a copy of it holds no progress";
+    case SaveInspection::Verdict::Unreadable: return "nothing could be read from it (" + copy.reason + ")";
+    default: return "a copy of it is not a valid Nightwall save (" + copy.reason + ")";
+  }
 }
 
 }  // namespace
@@ -92,7 +116,17 @@ std::string KeyValueStore::open(const std::string& save_dir) {
     SaveInspection seen = inspectSave(path);
     switch (seen.verdict) {
       case SaveInspection::Verdict::Busy:
-        return "the save " + path + " is in use by another program (" + seen.reason + "); " + kNotPersisting;
+      case SaveInspection::Verdict::Unreadable: {
+        SaveInspection copy = inspectCopyOf(path);
+        if (copy.verdict == SaveInspection::Verdict::Ours) impl_->values = std::move(copy.values);
+        const char* what = seen.verdict == SaveInspection::Verdict::Busy ? " is in use by another program ("
+                                                                          : " cannot be opened where it is (";
+        notes.push_back("the save " + path + what + seen.reason + "); " + describeCopy(copy) +
+                        " and the file is left as it is");
+        noteUnreadableKeys(path, copy, notes);
+        notes.push_back(kNotPersisting);
+        return joined(notes);
+      }
       case SaveInspection::Verdict::NotAStore: {
         QuarantineResult moved = moveSaveAside(path);
         std::string what = "the save " + path + " is not a valid Nightwall save (" + seen.reason + ")";
@@ -106,9 +140,7 @@ std::string KeyValueStore::open(const std::string& save_dir) {
       }
       case SaveInspection::Verdict::Ours:
         impl_->values = std::move(seen.values);
-        if (!seen.unreadable_keys.empty())
-          notes.push_back("the save " + path + " has values that are not 32-bit integers, ignored and kept as they are: " +
-                          quotedList(seen.unreadable_keys));
+        noteUnreadableKeys(path, seen, notes);
         set_up = false;
         break;
       case SaveInspection::Verdict::Blank: break;

@@ -1,7 +1,9 @@
 #include "host/store/save_check.h"
 
+#include <filesystem>
 #include <limits>
 #include <sqlite3.h>
+#include <system_error>
 #include <utility>
 
 #include "host/store/save_schema.h"
@@ -20,11 +22,15 @@ SaveInspection verdict(SaveInspection::Verdict v, std::string reason = {}) {
   return out;
 }
 
-// A failed read: busy means another program holds the file; anything else means it is unusable.
+// A failed open or read. Only SQLite's own judgement of the bytes (not a database, damaged)
+// condemns the file; busy means another program holds it; anything else (no permission, a
+// folder that cannot be written, an input/output error) is about where it lies, not the save.
 SaveInspection readFailure(int rc, const SqliteConnection& db) {
-  if (isBusy(rc)) return verdict(SaveInspection::Verdict::Busy, db.error());
-  if ((rc & 0xff) == SQLITE_NOTADB) return verdict(SaveInspection::Verdict::NotAStore, "not a SQLite database");
-  return verdict(SaveInspection::Verdict::NotAStore, "cannot be read: " + db.error());
+  using V = SaveInspection::Verdict;
+  if (isBusy(rc)) return verdict(V::Busy, db.error());
+  if ((rc & 0xff) == SQLITE_NOTADB) return verdict(V::NotAStore, "not a SQLite database");
+  if ((rc & 0xff) == SQLITE_CORRUPT) return verdict(V::NotAStore, "is damaged: " + db.error());
+  return verdict(V::Unreadable, db.error());
 }
 
 // Runs a query whose rows are handed to on_row; returns the final result code.
@@ -53,12 +59,14 @@ bool inInt32(int64_t v) {
 
 SaveInspection inspectSave(const std::string& path) {
   using V = SaveInspection::Verdict;
+  std::error_code ec;
+  std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec) return verdict(V::Unreadable, ec.message());
+  if (!std::filesystem::is_regular_file(status)) return verdict(V::NotAStore, "cannot be opened: it is not a file");
+
   SqliteConnection db;
   int rc = db.open(path, SqliteConnection::Mode::ReadOnly);
-  if (rc != SQLITE_OK) {
-    if (isBusy(rc)) return verdict(V::Busy, db.error());
-    return verdict(V::NotAStore, "cannot be opened: " + db.error());
-  }
+  if (rc != SQLITE_OK) return readFailure(rc, db);
   sqlite3_busy_timeout(db.handle(), kSaveBusyTimeoutMs);
 
   std::vector<std::string> check;

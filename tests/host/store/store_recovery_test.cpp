@@ -1,8 +1,5 @@
 // Unusable save files are moved aside byte for byte and a fresh save starts; usable ones are
 // never moved, and problems that cannot be fixed leave the game running on an in-memory store.
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,10 +9,12 @@
 #include "host/engine.h"
 #include "host/store/key_value_store.h"
 #include "save_dir_fixture.h"
+#include "support/immutable_flag.h"
 
 namespace {
 
 using StoreRecovery = SaveDirTest;
+using test_support::setImmutable;
 
 const char* const kOurSchema =
     "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
@@ -48,6 +47,12 @@ struct BadSave {
 };
 
 TEST_F(StoreRecovery, UnusableFilesAreMovedAsideUntouched) {
+  // Our store, filled with 2000 rows over several pages, without a log beside it.
+  auto writeStoreOfManyPages = [](const std::string& path) {
+    runSql(path, std::string(kOurSchema) + "PRAGMA journal_mode = DELETE;"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                 "INSERT INTO kv SELECT 'key' || i, i FROM n;");
+  };
   const std::vector<BadSave> cases = {
       {"garbage", [](const std::string& p) { writeBytes(p, std::string(3000, 'x') + "not a database"); },
        "not a SQLite database"},
@@ -62,16 +67,21 @@ TEST_F(StoreRecovery, UnusableFilesAreMovedAsideUntouched) {
        [](const std::string& p) { runSql(p, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"); },
        "lacks the Nightwall mark"},
       {"damaged pages",
-       [](const std::string& p) {
-         runSql(p, std::string(kOurSchema) + "PRAGMA journal_mode = DELETE;"
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                   "INSERT INTO kv SELECT 'key' || i, i FROM n;");
+       [&](const std::string& p) {
+         writeStoreOfManyPages(p);
          std::string bytes = readBytes(p);
          ASSERT_GT(bytes.size(), 3 * 4096u);
          for (size_t i = 4096 + 8; i < 3 * 4096; i += 7) bytes[i] = static_cast<char>(0xA5);
          writeBytes(p, bytes);
        },
        "malformed"},
+      {"truncated",
+       [&](const std::string& p) {
+         writeStoreOfManyPages(p);
+         std::string bytes = readBytes(p);
+         writeBytes(p, bytes.substr(0, bytes.size() / 2));
+       },
+       "is damaged"},
       {"a directory in its place", [](const std::string& p) { std::filesystem::create_directory(p); }, "cannot be opened"},
   };
   const std::regex moved_name(R"(.*/nightwall\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
@@ -179,6 +189,22 @@ TEST_F(StoreRecovery, RowsThatAreNotIntegersAreIgnoredAndKept) {
   EXPECT_EQ(column(dbPath(), "SELECT count(*) FROM kv"), std::vector<std::string>{"7"});
 }
 
+// Keys come from a file anyone may edit: the report shows each by a short visible prefix and
+// a long list by its first ten.
+TEST_F(StoreRecovery, UnreadableKeysAreReportedShortAndVisible) {
+  writeGoodStore(dir_);
+  std::string rows = "INSERT INTO kv VALUES ('bell' || char(7) || char(27) || '[2J', 'x'), ('" + std::string(500, 'k') + "', 'x')";
+  for (int i = 0; i < 12; ++i) rows += ", ('more" + std::to_string(10 + i) + "', 'x')";
+  runSql(dbPath(), rows + ";");
+  host::KeyValueStore store;
+  std::string note = store.open(dir_);
+  EXPECT_NE(note.find("\"bell\\x07\\x1B[2J\""), std::string::npos) << note;
+  EXPECT_NE(note.find("\"" + std::string(40, 'k') + "\"..."), std::string::npos) << note;
+  EXPECT_NE(note.find(" and 4 more"), std::string::npos) << note;
+  EXPECT_LT(note.size(), 600u) << note;
+  EXPECT_EQ(store.get("total_rou", 0), 5);
+}
+
 TEST_F(StoreRecovery, SaveDirThatCannotBeMadeFallsBackToMemory) {
   writeBytes(dir_ + "/plain_file", "x");
   host::KeyValueStore store;
@@ -187,18 +213,6 @@ TEST_F(StoreRecovery, SaveDirThatCannotBeMadeFallsBackToMemory) {
   EXPECT_FALSE(store.persistent());
   store.set("total_rou", 8);
   EXPECT_EQ(store.get("total_rou", 0), 8);
-}
-
-// Makes a file unwritable even for root (immutable flag), or undoes it. False if not possible.
-bool setImmutable(const std::string& path, bool on) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return ok;
 }
 
 // A good save that cannot be written is read, left as it is, and the session runs in memory.
@@ -224,7 +238,7 @@ TEST_F(StoreRecovery, ReadOnlySaveIsReadButNotWritten) {
 }
 
 // A save held locked by another program (a second copy of the game) is valid: it is left
-// where it is, and this session runs in memory.
+// where it is, what it held is read from a copy, and this session runs in memory.
 TEST_F(StoreRecovery, SaveInUseIsLeftAlone) {
   writeGoodStore(dir_);
   sqlite3* other = nullptr;
@@ -236,6 +250,8 @@ TEST_F(StoreRecovery, SaveInUseIsLeftAlone) {
     host::KeyValueStore store;
     std::string note = store.open(dir_);
     EXPECT_NE(note.find("in use by another program"), std::string::npos) << note;
+    EXPECT_NE(note.find("its progress was read from a copy"), std::string::npos) << note;
+    EXPECT_EQ(store.get("total_rou", 0), 5) << "the other program's change is not committed yet";
     EXPECT_FALSE(store.persistent());
     EXPECT_TRUE(filesStartingWith("nightwall.db.corrupt-").empty());
   }

@@ -1,0 +1,40 @@
+#include "host/scenario/decimal.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace host {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool parseDecimalUnsigned(const std::string& text, uint64_t& out) {
+  if (text.empty() || !isDigit(text[0])) return false;
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, out, 10);
+  return ec == std::errc() && stop == end;
+}
+
+bool parseDecimal(const std::string& text, double& out) {
+  size_t at = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  bool digits = false, point = false;
+  for (size_t i = at; i < text.size(); ++i) {
+    if (isDigit(text[i])) {
+      digits = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!digits) return false;
+  const size_t from = text[0] == '+' ? 1 : 0;  // from_chars takes a minus but no plus
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data() + from, end, out, std::chars_format::fixed);
+  return ec == std::errc() && stop == end;
+}
+
+}  // namespace host
