@@ -1,7 +1,9 @@
 #include "host/bindings.h"
 
-#include <charconv>
-#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <locale>
+#include <sstream>
 
 #include "host/base/quoted.h"
 #include "host/templates.h"
@@ -35,11 +37,18 @@ bool Operations::call(const std::string& name, const std::vector<double>& args, 
 }
 
 std::string Operations::shortNumber(double v) {
-  char text[64];
-  // Decimal as the script wrote it, unless it is so long that an exponent reads better.
-  auto format = std::fabs(v) < 1e21 ? std::chars_format::fixed : std::chars_format::general;
-  auto [end, ec] = std::to_chars(text, text + sizeof text, v, format);
-  return ec == std::errc() ? std::string(text, end) : std::string("?");
+  // The fewest significant digits that read back as the same number (a point, never a comma).
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  for (int digits = 1; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
+    out.str("");
+    out << std::setprecision(digits) << v;
+    std::istringstream back(out.str());
+    back.imbue(std::locale::classic());
+    double read = 0;
+    if (back >> read && read == v) break;
+  }
+  return out.str();
 }
 
 bool Operations::templatesExist(const std::vector<TemplateIndexArgument>& indexes, const std::vector<double>& args,

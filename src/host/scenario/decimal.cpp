@@ -1,6 +1,8 @@
 #include "host/scenario/decimal.h"
 
 #include <charconv>
+#include <locale>
+#include <sstream>
 #include <system_error>
 
 namespace host {
@@ -31,10 +33,11 @@ bool parseDecimal(const std::string& text, double& out) {
     }
   }
   if (!digits) return false;
-  const size_t from = text[0] == '+' ? 1 : 0;  // from_chars takes a minus but no plus
-  const char* end = text.data() + text.size();
-  auto [stop, ec] = std::from_chars(text.data() + from, end, out, std::chars_format::fixed);
-  return ec == std::errc() && stop == end;
+  // Read in the classic locale, whatever the machine's: a point is the decimal separator.
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  in >> out;
+  return !in.fail() && in.peek() == std::char_traits<char>::eof();
 }
 
 }  // namespace host
