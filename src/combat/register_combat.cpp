@@ -12,8 +12,15 @@
 #include "core/register_game.h"
 #include "host/bindings.h"
 #include "host/component_registry.h"
+#include "host/content_check.h"
 
 void registerCombat() {
+  // What the code makes by path: shots, floating numbers, effects, mines, blasts, the aircraft.
+  auto& needs = host::ContentNeeds::instance();
+  needs.templateFamily("Pre/bullet", 3);
+  needs.templates({"Pre/up_txt", "Pre/up_txt_b", "Pre/up_txt_sk", "Pre/up_txt_burn", "Pre/up_txt_miss", "Pre/hit_efx",
+                   "Pre/efx_dead", "Pre/sp_zha", "Pre/efx_bmob", "Pre/efx_bmob2", "Pre/sp_fly"});
+
   auto& components = host::ComponentRegistry::instance();
   components.add<Role>("Role", true);
   components.add<RoleShootRange>("RoleShootRange", true);

@@ -1,12 +1,20 @@
 #include "core/game.h"
-#include "core/register_game.h"
 #include "core/layer_set.h"
 #include "core/live_game.h"
 #include "core/main_controller.h"
+#include "core/register_game.h"
 #include "host/bindings.h"
 #include "host/component_registry.h"
+#include "host/content_check.h"
 
 void registerCore() {
+  // What the code shows by path: the settings dialog, the sound switch's faces, the shelter
+  // and the battlefield by day and night, the two tutorial pictures.
+  auto& needs = host::ContentNeeds::instance();
+  needs.templates({"Pre/set_layer"});
+  needs.sprites({"btn_on", "btn_off", "game/sp_room0", "game/sp_room1", "game/battle_bg0", "game/battle_bg1",
+                 "game/img_teach0", "game/img_teach1"});
+
   auto& components = host::ComponentRegistry::instance();
   components.add<Game>("Game", true);
   components.add<Main>("Main", true);

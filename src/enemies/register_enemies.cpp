@@ -5,8 +5,15 @@
 #include "enemies/enemy_sensors.h"
 #include "host/bindings.h"
 #include "host/component_registry.h"
+#include "host/content_check.h"
 
 void registerEnemies() {
+  // The six kinds, the two bosses and the enemies' three shots, made by path.
+  auto& needs = host::ContentNeeds::instance();
+  needs.templateFamily("Pre/enemy", 6);
+  needs.templateFamily("Pre/boss", 2);
+  needs.templateFamily("Pre/bullet_e", 3);
+
   auto& components = host::ComponentRegistry::instance();
   components.add<Enemy>("Enemy", true);
   components.add<EnemyAtkWide>("EnemyAtkWide", true);

@@ -54,6 +54,8 @@ class Handlers {
   }
   // Runs the handler bound to name; false when unknown or without a target.
   bool call(const std::string& name, SceneObject& button, int index) const;
+  // Whether some code registered a handler under name.
+  bool has(const std::string& name) const { return entries_.count(name) != 0; }
 
  private:
   std::map<std::string, Fn> entries_;

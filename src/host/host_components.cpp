@@ -8,6 +8,7 @@
 #include "host/physics/area.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigid_body.h"
+#include "host/ui/press_counter.h"
 #include "host/ui/quit_confirm.h"
 #include "host/ui/sprite_captions.h"
 #include "host/ui/widgets.h"
@@ -29,7 +30,9 @@ void registerHostComponents(ComponentRegistry& r) {
   r.add<Joystick>("Joystick", false);
   r.add<SpriteCaptions>("SpriteCaptions", false);
   r.add<QuitConfirm>("QuitConfirm", false);
+  r.add<PressCounter>("PressCounter", false);
   Handlers::instance().add<QuitConfirm>("btnQuit", &QuitConfirm::btnQuit);
+  Handlers::instance().add<PressCounter>("btnTestbed", &PressCounter::btnTestbed);
 }
 
 }  // namespace host

@@ -347,6 +347,13 @@ std::unique_ptr<SceneObject> Templates::buildTemplate(const std::string& path) {
   return obj;
 }
 
+std::unique_ptr<SceneObject> Templates::buildDetached(const std::string& path) {
+  const size_t queued = impl_->scene_bindings.size();
+  std::unique_ptr<SceneObject> obj = buildTemplate(path);
+  impl_->scene_bindings.resize(queued);
+  return obj;
+}
+
 void Templates::buildScene(const std::string& name, SceneObject& root, float& camera_x, float& camera_y) {
   if (!safeResourcePath(name)) throw ContentError("scene \"" + name + "\": not a valid scene name");
   std::string file = g_assets + "/scenes/" + name + ".json";

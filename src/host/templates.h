@@ -25,6 +25,9 @@ class Templates {
   // Builds a scene file's top-level objects under root (<assets>/scenes/<name>.json).
   // Returns the camera centre written in the file (default (0, -0.8)).
   void buildScene(const std::string& name, SceneObject& root, float& camera_x, float& camera_y);
+  // Builds a template's tree as buildTemplate does, to check it, and forgets the "~/..."
+  // bindings it would resolve once placed in a scene.
+  std::unique_ptr<SceneObject> buildDetached(const std::string& path);
   // Resolves the "~/..." bindings of the templates built since the last call against the
   // scene's root. Throws ContentError for a path that leads nowhere.
   void resolveSceneBindings(SceneObject& scene_root);

@@ -2,12 +2,19 @@
 #include "core/register_game.h"
 #include "host/bindings.h"
 #include "host/component_registry.h"
+#include "host/content_check.h"
 #include "shelter/layer_ts.h"
 #include "shelter/layer_ts_get.h"
 #include "shelter/ts_dialog.h"
 #include "shelter/ui_doing.h"
 
 void registerShelter() {
+  // The dialogs and the task overlay, with the pictures the tasks and the search show.
+  auto& needs = host::ContentNeeds::instance();
+  needs.templates({"Pre/ts_layer", "Pre/ts_layer2", "Pre/ts_layer_get", "Pre/ui_doing"});
+  needs.spriteFamily("game/img_head", 5);
+  needs.sprites({"game/img_ing_xiu", "game/img_ing_sao", "game/img_ing_search"});
+
   auto& components = host::ComponentRegistry::instance();
   components.add<UI_Doing>("UI_Doing", true);
   components.add<LayerTS>("LayerTS", true);

@@ -16,6 +16,7 @@
 #include "host/backend/backend.h"
 #include "host/backend/headless_backend.h"
 #include "host/backend/sdl_backend.h"
+#include "host/content_check.h"
 #include "host/content_error.h"
 #include "host/engine.h"
 #include "host/scenario/command_line.h"
@@ -89,6 +90,7 @@ int run(const CommandLine& cl) {
   }
   options.assets_dir = *assets;
   Engine engine(options);
+  checkReachableContent();
 
   if (cl.headless) {
     headless = std::make_unique<HeadlessBackend>();
