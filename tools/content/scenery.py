@@ -299,10 +299,10 @@ def barricade(wear=0):
     post_turn = (0, 0, -1.5, -4)[wear]
     if post_turn:  # the post leans once the upper courses are gone
         d.group(f"rotate({post_turn} 50 680)")
-    d.rect(42, 0 if wear < 3 else 150, 16, 680 if wear < 3 else 530,
+    d.rect(42, 0 if wear < 3 else 330, 16, 680 if wear < 3 else 350,
            d.linear([(0, shade(wood, 0.15)), (100, shade(wood, -0.35))], 0, 0, 100, 0), stroke=INK, stroke_width=3)
     if wear >= 2:  # the post is splintered where bags no longer cover it
-        top = 0 if wear < 3 else 150
+        top = 0 if wear < 3 else 330
         d.path(poly([(42, top), (47, top - 14), (51, top - 4), (55, top - 18), (58, top)]),
                fill=shade(wood, 0.1), stroke=INK, stroke_width=2)
     if post_turn:
