@@ -9,17 +9,11 @@ namespace soundgen {
 
 namespace {
 
-// A brass-like chord: detuned saws through a filter that opens as the note swells.
+// A brass-like chord: a filter that opens as the note swells and closes as it dies.
 void horn(Buffer& b, double t, const std::vector<int>& notes, double len, float amp) {
-  for (size_t k = 0; k < notes.size(); ++k) {
-    Osc a(0.11 * k), c(0.47 + 0.09 * k);
-    Biquad lp = Biquad::lowpass(400, 0.8);
-    double f = midiHz(notes[k]);
-    place(b, t, len + 0.5, [&](double s) {
-      lp.tune(350 + 1500 * std::fmin(1.0, s / 0.5) * std::exp(-std::fmax(0.0, s - len) / 0.2), 0.8);
-      return amp * lp.run(a.saw(f * 1.003) + c.saw(f * 0.997)) * adsr(s, 0.08, 0.3, 0.7, 0.45, len);
-    });
-  }
+  sawChord(b, t, notes, len, amp, {1.003, 0.997, 0.8, 0.08, 0.3, 0.7, 0.45, 0.5}, [len](double s) {
+    return 350 + 1500 * std::fmin(1.0, s / 0.5) * std::exp(-std::fmax(0.0, s - len) / 0.2);
+  });
 }
 
 // Rubble: noise bursts falling lower and thinner, a wall coming down.
