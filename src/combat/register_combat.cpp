@@ -3,6 +3,7 @@
 #include "combat/efx.h"
 #include "combat/role.h"
 #include "combat/role_shoot_range.h"
+#include "combat/skill_button_look.h"
 #include "combat/sp_fly.h"
 #include "combat/sp_layer.h"
 #include "combat/sp_wall.h"
@@ -32,6 +33,7 @@ void registerCombat() {
   components.add<ZhaDan>("ZhaDan", true);
   components.add<Bomb>("Bomb", true);
   components.add<SpFly>("SpFly", true);
+  components.add<SkillButtonLook>("SkillButtonLook", false);  // looks only, nothing to dump
 
   host::Handlers::instance().add<Game>("btnSkill", &Game::btnSkill);
 

@@ -2,6 +2,7 @@
 // and the head-up displays drawn from the record.
 #include <string>
 
+#include "combat/sp_wall.h"
 #include "core/game.h"
 #include "core/saturating.h"
 #include "host/component_ref.h"
@@ -26,8 +27,11 @@ void Game::addRou(int t_rou) {
 }
 
 void Game::refrushBaseHp() {
+  const float left = static_cast<float>(total_base_hp) / static_cast<float>(total_base_max_hp);
   txt_hp->setText(std::to_string(total_base_hp) + "/" + std::to_string(total_base_max_hp));
-  img_hp->setFill(static_cast<float>(total_base_hp) / static_cast<float>(total_base_max_hp));
+  img_hp->setFill(left);
+  // The barricades themselves show what the bar says: torn, gapped, then a heap.
+  showWallWear(left);
 }
 
 void Game::refrushEnemyNum() { txt_enemy->setText(std::to_string(game_enemy_max_num - game_kill_num)); }

@@ -1,5 +1,9 @@
+#include "core/banner_sting.h"
+#include "core/button_click.h"
+#include "core/entrance.h"
 #include "core/game.h"
 #include "core/layer_set.h"
+#include "core/pulse.h"
 #include "core/live_game.h"
 #include "core/main_controller.h"
 #include "core/register_game.h"
@@ -19,6 +23,11 @@ void registerCore() {
   components.add<Game>("Game", true);
   components.add<Main>("Main", true);
   components.add<LayerSet>("LayerSet", true);
+  // How the interface looks and sounds; they hold no game state, so the dump leaves them out.
+  components.add<Entrance>("Entrance", false);
+  components.add<Pulse>("Pulse", false);
+  components.add<BannerSting>("BannerSting", false);
+  components.add<ButtonClick>("ButtonClick", false);
 
   auto& handlers = host::Handlers::instance();
   handlers.add<Game>("btnMain", &Game::btnMain);
@@ -28,6 +37,8 @@ void registerCore() {
   handlers.add<Game>("btnTeach_close", &Game::btnTeach_close);
   handlers.add<Main>("btnStart", &Main::btnStart);
   handlers.add<LayerSet>("btnPress", &LayerSet::btnPress);
+  // Every press answers with a click, also where the game's rules make it do nothing.
+  handlers.setPressListener(&ButtonClick::playInScene);
 
   auto& ops = host::Operations::instance();
   ops.add<Game>("initRole", &Game::initRole);

@@ -1,5 +1,6 @@
 #include "enemies/enemy.h"
 
+#include "combat/sp_wall.h"
 #include "core/game.h"
 #include "host/base/random.h"
 #include "host/base/time.h"
@@ -155,6 +156,7 @@ void Enemy::enemyAct(int index) {
       Game& game = *Game::share();
       game.addBaseHp(-enemy_atk);
       game.addEfx("hit_efx", {atk_wall_x, object().localPosition().y, 0}, 0);
+      joltWallNear(atk_wall_x);
       return;
     }
     case kActIdle:

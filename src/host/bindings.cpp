@@ -17,7 +17,9 @@ Handlers& Handlers::instance() {
 
 bool Handlers::call(const std::string& name, SceneObject& button, int index) const {
   auto it = entries_.find(name);
-  return it != entries_.end() && it->second(button, index);
+  if (it == entries_.end()) return false;
+  if (press_listener_) press_listener_();
+  return it->second(button, index);
 }
 
 Operations& Operations::instance() {

@@ -52,14 +52,19 @@ class Handlers {
     auto it = takes_index_.find(name);
     return it != takes_index_.end() && it->second;
   }
-  // Runs the handler bound to name; false when unknown or without a target.
-  bool call(const std::string& name, SceneObject& button, int index) const;
-  // Whether some code registered a handler under name.
+  // Whether a handler of this name is registered (content that names another is a dead control).
   bool has(const std::string& name) const { return entries_.count(name) != 0; }
+  // Runs the handler bound to name; false when unknown or without a target. The press
+  // listener hears every press of a known handler first, so a button answers even where its
+  // handler does nothing.
+  bool call(const std::string& name, SceneObject& button, int index) const;
+  // The one listener of presses (taps, keys and scripts alike); a new one replaces it.
+  void setPressListener(std::function<void()> listener) { press_listener_ = std::move(listener); }
 
  private:
   std::map<std::string, Fn> entries_;
   std::map<std::string, bool> takes_index_;
+  std::function<void()> press_listener_;
 };
 
 // An operation's argument that completes a template's path: the operation makes an object

@@ -37,7 +37,7 @@ TEST_F(AirStrike, TwoPilotsGiveTwoStrikesOneAtATime) {
   EXPECT_EQ(buttonText(), "x1");
   EXPECT_TRUE(buttonShown());
   EXPECT_TRUE(game().in_skill_state);
-  EXPECT_EQ(sounds(), std::vector<std::string>{"as_fly"});
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"as_click", "as_fly"})) << "the button's click, then the aircraft";
   ASSERT_EQ(planes().size(), 1u);
   host::ObjRef plane(planes()[0]);
   EXPECT_EQ(plane->localPosition(), host::Vec3(1000, 0, 0));
@@ -46,7 +46,7 @@ TEST_F(AirStrike, TwoPilotsGiveTwoStrikesOneAtATime) {
   EXPECT_EQ(planes().size(), 1u) << "a press while the aircraft flies is ignored";
   EXPECT_EQ(game().skill_use_num, 1) << "and costs nothing";
   EXPECT_EQ(buttonText(), "x1");
-  EXPECT_TRUE(sounds().empty());
+  EXPECT_EQ(sounds(), std::vector<std::string>{"as_click"}) << "the press is heard, but no aircraft takes off";
 
   steps(1);
   EXPECT_NEAR(plane->localPosition().x, 900, 0.01);

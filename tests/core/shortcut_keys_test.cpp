@@ -92,11 +92,12 @@ TEST_F(ShortcutKeysTest, TheShelterPanelsAndDialogsAnswerEnterAndEscape) {
   EXPECT_FALSE(settingsOpen()) << "and does not reach the settings button";
 
   game().btnRoom(2);
-  EXPECT_TRUE(key(ButtonKey::Enter));
-  EXPECT_EQ(Game::game_weapon_level, 1) << "Enter buys the next level";
+  EXPECT_FALSE(key(ButtonKey::Enter)) << "a stray Enter buys nothing";
+  EXPECT_EQ(Game::game_weapon_level, 0);
+  game().btnWeapon(1);
   ASSERT_EQ(dialogTexts().size(), 1u);
   EXPECT_TRUE(key(ButtonKey::Enter));
-  EXPECT_TRUE(dialogTexts().empty()) << "and Enter again closes the message";
+  EXPECT_TRUE(dialogTexts().empty()) << "Enter closes the message";
   EXPECT_TRUE(key(ButtonKey::Escape));
   EXPECT_FALSE(visible("ui_room_wp")) << "Escape closes the weapon panel";
 

@@ -285,38 +285,85 @@ def shelter(day):
     return d
 
 
-def barricade():
+WEAR_STAGES = ["art/wall", "art/wall_worn", "art/wall_broken", "art/wall_ruin"]
+
+
+def barricade(wear=0):
     """The wall section: a column of sandbags braced with planks and posts and wrapped in
-    barbed wire, 0.5 x 3.4 units (drawn at 100 x 680 px)."""
+    barbed wire, 0.5 x 3.4 units (drawn at 100 x 680 px). `wear` 0 to 3 is how battered it
+    is: torn bags and snapped planks, then gaps down to the post, then a heap of rubble
+    around a leaning post with only the lowest courses standing."""
     d = Doc(100, 680)
     bag, wood, wire = "#b09868", "#7a5634", "#4a4e52"
-    d.rect(42, 0, 16, 680, d.linear([(0, shade(wood, 0.15)), (100, shade(wood, -0.35))], 0, 0, 100, 0), stroke=INK, stroke_width=3)
+    scar = random.Random(40 + wear)  # the damage's own draws, so the whole wall never changes
+    post_turn = (0, 0, -1.5, -4)[wear]
+    if post_turn:  # the post leans once the upper courses are gone
+        d.group(f"rotate({post_turn} 50 680)")
+    d.rect(42, 0 if wear < 3 else 330, 16, 680 if wear < 3 else 350,
+           d.linear([(0, shade(wood, 0.15)), (100, shade(wood, -0.35))], 0, 0, 100, 0), stroke=INK, stroke_width=3)
+    if wear >= 2:  # the post is splintered where bags no longer cover it
+        top = 0 if wear < 3 else 330
+        d.path(poly([(42, top), (47, top - 14), (51, top - 4), (55, top - 18), (58, top)]),
+               fill=shade(wood, 0.1), stroke=INK, stroke_width=2)
+    if post_turn:
+        d.end()
     rnd = random.Random(9)
     y = 26
     row = 0
+    lowest_standing = (0, 0, 0, 430)[wear]
     while y < 670:
         x = 50 + (8 if row % 2 else -8)
-        sandbag(d, x, y, 84 + rnd.uniform(-4, 4), 34, shade(bag, rnd.uniform(-0.08, 0.05)))
+        w, colour = 84 + rnd.uniform(-4, 4), shade(bag, rnd.uniform(-0.08, 0.05))
+        gone = wear >= 2 and (y < lowest_standing or scar.random() < (0, 0, 0.22, 0.3)[wear])
+        if not gone:
+            torn = wear >= 1 and scar.random() < (0, 0.25, 0.4, 0.5)[wear]
+            sandbag(d, x + (scar.uniform(-6, 6) if wear >= 2 else 0), y, w, 34, shade(colour, -0.18) if torn else colour)
+            if torn:  # a ragged gash with sand running out of it
+                gx = x + scar.uniform(-14, 14)
+                d.path(poly([(gx - 13, y - 2), (gx - 7, y - 7), (gx - 1, y - 3), (gx + 6, y - 8), (gx + 13, y - 1),
+                             (gx + 6, y + 5), (gx - 2, y + 2), (gx - 8, y + 6)]), fill="#3a2c1a", stroke=INK, stroke_width=1.4)
+                d.path(poly([(gx - 5, y + 3), (gx + 4, y + 3), (gx + 9, y + 22), (gx - 9, y + 22)]),
+                       fill=shade(bag, 0.25), opacity=0.9)
         y += 29
         row += 1
-    for py in (110, 330, 560):
-        d.group(f"rotate({rnd.uniform(-8, 8):.1f} 50 {py})")
-        d.rect(2, py, 96, 16, d.linear([(0, shade(wood, 0.15)), (100, shade(wood, -0.3))]), stroke=INK, stroke_width=2.5)
+    for i, py in enumerate((110, 330, 560)):
+        turn = rnd.uniform(-8, 8)
+        snapped = wear >= (3 - i if wear < 3 else 0) and wear > 0
+        if wear >= 3 and py < lowest_standing:
+            continue  # this plank fell with the upper courses
+        d.group(f"rotate({turn + (14 if snapped else 0):.1f} 50 {py})")
+        length = 52 if snapped else 96
+        d.rect(2, py, length, 16, d.linear([(0, shade(wood, 0.15)), (100, shade(wood, -0.3))]), stroke=INK, stroke_width=2.5)
         d.circle(10, py + 8, 2.4, "#c8c8c8")
-        d.circle(90, py + 8, 2.4, "#c8c8c8")
+        if snapped:  # a jagged broken end
+            d.path(poly([(2 + length, py), (10 + length, py + 4), (4 + length, py + 8), (12 + length, py + 12),
+                         (2 + length, py + 16)]), fill=shade(wood, 0.25), stroke=INK, stroke_width=2)
+        else:
+            d.circle(90, py + 8, 2.4, "#c8c8c8")
         d.end()
     pts = [(8 + 84 * (i % 2), 10 + i * 22) for i in range(31)]
+    if wear >= 1:  # the wire is cut: it hangs from the lower part only
+        pts = [(x + scar.uniform(-3, 3) * wear, yy + 6 * wear) for x, yy in pts if yy > (0, 200, 300, 460)[wear]]
     d.path(poly(pts, close=False), stroke=wire, stroke_width=2.2, stroke_linejoin="round")
     for x, yy in pts[1:-1]:
         d.line(x - 5, yy - 5, x + 5, yy + 5, wire, 1.8)
         d.line(x - 5, yy + 5, x + 5, yy - 5, wire, 1.8)
+    if wear >= 3:  # what fell lies in a heap at the foot
+        for i in range(7):
+            sandbag(d, 14 + i * 12 + scar.uniform(-4, 4), 664 - (i % 3) * 16, 40, 20, shade(bag, scar.uniform(-0.25, 0)))
+    if wear >= 2:  # scorch and bullet holes
+        for i in range(2 * wear):
+            cx, cy = scar.uniform(20, 80), scar.uniform(lowest_standing + 40, 640)
+            d.circle(cx, cy, 4 + wear, "#2a2218", opacity=0.8)
+            d.circle(cx, cy, 10 + 3 * wear, "#1a140e", opacity=0.18)
     return d
 
 
 def build_buildings(assets):
     write(assets, "game/sp_room1", shelter(True))
     write(assets, "game/sp_room0", shelter(False))
-    write(assets, "art/wall", barricade())
+    for wear, path in enumerate(WEAR_STAGES):
+        write(assets, path, barricade(wear))
 
 
 def build(assets):

@@ -352,6 +352,79 @@ def title():
     return d
 
 
+def weapon_icon():
+    """The shelter's weapon button: a carbine under a rising chevron."""
+    d = Doc(64, 64)
+    d.path(poly([(32, 2), (50, 20), (40, 20), (32, 12), (24, 20), (14, 20)]), fill="#7ae05a", stroke=INK, stroke_width=2.5,
+           stroke_linejoin="round")
+    d.path(poly([(4, 36), (44, 32), (60, 32), (60, 38), (44, 40), (30, 42), (26, 54), (18, 54), (20, 42), (8, 44)]),
+           fill=d.linear([(0, "#6a727c"), (100, "#2a2e34")]), stroke=INK, stroke_width=2.5, stroke_linejoin="round")
+    d.rect(34, 40, 6, 10, "#5a3a20", stroke=INK, stroke_width=2)
+    d.line(10, 36, 40, 33, "#ffffff", 1.5, opacity=0.4)
+    return d
+
+
+def team_icon():
+    """The team button: three survivors' heads and shoulders."""
+    d = Doc(64, 64)
+    for x, y, s, colour in ((18, 30, 0.8, "#5a7a9a"), (46, 30, 0.8, "#8a6a4a"), (32, 34, 1.0, "#4a6a3a")):
+        d.path(blob([(x - 16 * s, 62), (x - 14 * s, y + 18 * s), (x, y + 12 * s), (x + 14 * s, y + 18 * s), (x + 16 * s, 62)]),
+               fill=colour, stroke=INK, stroke_width=2.5)
+        d.circle(x, y, 10 * s, "#f0c8a0", stroke=INK, stroke_width=2.5)
+    return d
+
+
+def notice():
+    """The message dialog's emblem: the shelter's walkie-talkie, its light on."""
+    d = Doc(64, 64)
+    d.line(42, 16, 46, 2, INK, 4, stroke_linecap="round")
+    rounded(d, 16, 14, 32, 46, 7, d.linear([(0, "#4a525c"), (100, "#1e2228")]), stroke=INK, stroke_width=3)
+    rounded(d, 21, 19, 22, 14, 3, d.linear([(0, "#b8f0a0"), (100, "#5a9a48")]), stroke=INK, stroke_width=1.5)
+    for y in (40, 45, 50):
+        d.line(22, y, 42, y, "#0e1114", 2.2, stroke_linecap="round")
+    d.circle(44, 11, 3.5, "#ffcc40", stroke=INK, stroke_width=1.5)
+    return d
+
+
+def rays():
+    """A soft sunburst for the reward dialog to glow behind the prize."""
+    d = Doc(300, 300)
+    d.circle(150, 150, 148, d.radial([(0, "#fff0a0", 0.8), (40, "#ffc840", 0.35), (100, "#ff9000", 0)]))
+    for i in range(12):
+        a = math.radians(30 * i)
+        pts = [(150, 150)]
+        for da in (-0.11, 0.11):
+            pts.append((150 + 150 * math.sin(a + da), 150 - 150 * math.cos(a + da)))
+        d.path(poly(pts), fill=d.radial([(0, "#fff8d0", 0.5), (70, "#fff0b0", 0.2), (100, "#ffe080", 0)], 150, 150, 150,
+                                      user=True))
+    return d
+
+
+def defeat_emblem():
+    """The defeat panel's picture: the barricade burst open, bags spilled, a claw through the
+    gap and the night's red glow behind."""
+    d = Doc(220, 150)
+    glow(d, 110, 84, 104, 62, [(0, "#ff3010", 0.55), (60, "#a00a04", 0.25), (100, "#400000", 0)])
+    bag = "#b09868"
+    rnd = random.Random(12)
+    for row, y in enumerate((132, 112, 92)):  # the stubs of both halves, leaning apart
+        for side in (-1, 1):
+            for i in range(3 - row):
+                x = 110 + side * (40 + i * 30 + row * 8)
+                sandbag(d, x + side * row * 4, y - row * 2, 36, 18, shade(bag, rnd.uniform(-0.25, 0)))
+    for x, y, w in ((38, 140, 30), (180, 142, 28), (70, 146, 26), (150, 146, 24)):  # spilled bags
+        sandbag(d, x, y, w, 12, shade(bag, -0.3))
+    d.path(poly([(84, 146), (88, 96), (80, 70), (96, 76), (100, 50), (112, 66), (122, 46), (126, 74), (140, 68),
+                 (132, 98), (136, 146)]), fill="#140604", stroke=INK, stroke_width=2)  # the breach
+    d.path(blob([(100, 120), (98, 100), (106, 92), (120, 92), (126, 104), (122, 120)]), fill="#6a8a52", stroke=INK,
+           stroke_width=2.5)  # a zombie's hand reaching through it
+    for x0, x1, y1 in ((102, 92, 70), (109, 104, 62), (116, 118, 62), (122, 130, 70)):
+        d.path(limb([(x0, 96), (x1, y1)], [3.4, 2.0]), fill="#6a8a52", stroke=INK, stroke_width=2)
+    for a, b in (((62, 60), (84, 44)), ((150, 46), (168, 62))):  # splinters flying
+        d.line(a[0], a[1], b[0], b[1], "#7a5634", 5, stroke_linecap="round")
+    return d
+
+
 SPRITES = {
     "art/ui_panel": panel, "art/ui_button": lambda: button("#ffc850", "#d06a10"),
     "art/ui_button_red": lambda: button("#ff7a5a", "#a81a14"), "art/ui_bar_frame": bar_frame,
@@ -360,7 +433,9 @@ SPRITES = {
     "art/ui_skill": skill, "art/ui_bubble": bubble, "art/ui_banner": banner, "art/ui_boss_warn": boss_warn,
     "art/ui_arrow": arrow, "art/ui_hit": hit_flash, "art/joy_base": joy_base, "art/joy_knob": joy_knob,
     "btn_on": lambda: sound_switch(True), "btn_off": lambda: sound_switch(False), "art/ui_logo": logo,
-    "art/ui_title": title, "art/icon": icon,
+    "art/ui_title": title, "art/icon": icon, "art/ui_button_off": lambda: button("#a4a8ae", "#5a5e64"),
+    "art/ui_icon_weapon": weapon_icon, "art/ui_icon_team": team_icon, "art/ui_notice": notice, "art/ui_rays": rays,
+    "art/ui_defeat": defeat_emblem,
 }
 
 

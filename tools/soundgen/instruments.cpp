@@ -43,16 +43,23 @@ void bassNote(Buffer& b, double t, int midi, double len, float amp) {
   });
 }
 
-void stab(Buffer& b, double t, const std::vector<int>& notes, double len, float amp) {
+void sawChord(Buffer& b, double t, const std::vector<int>& notes, double len, float amp, const SawChord& shape,
+              const std::function<double(double)>& cutoff) {
   for (size_t k = 0; k < notes.size(); ++k) {
     Osc a(0.1 * k), c(0.37 + 0.1 * k);
-    Biquad lp = Biquad::lowpass(2400, 0.9);
+    Biquad lp = Biquad::lowpass(cutoff(0), shape.q);
     double f = midiHz(notes[k]);
-    place(b, t, len + 0.1, [&](double s) {
-      lp.tune(700 + 2600 * std::exp(-s / 0.06), 0.9);
-      return amp * lp.run(a.saw(f * 1.004) + c.saw(f * 0.996)) * adsr(s, 0.003, 0.05, 0.5, 0.08, len);
+    place(b, t, len + shape.ring, [&](double s) {
+      lp.tune(cutoff(s), shape.q);
+      return amp * lp.run(a.saw(f * shape.up) + c.saw(f * shape.down)) *
+             adsr(s, shape.attack, shape.decay, shape.sustain, shape.release, len);
     });
   }
+}
+
+void stab(Buffer& b, double t, const std::vector<int>& notes, double len, float amp) {
+  sawChord(b, t, notes, len, amp, {1.004, 0.996, 0.9, 0.003, 0.05, 0.5, 0.08, 0.1},
+           [](double s) { return 700 + 2600 * std::exp(-s / 0.06); });
 }
 
 void lead(Buffer& b, double t, int midi, double len, float amp) {

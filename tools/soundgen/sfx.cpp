@@ -90,6 +90,25 @@ Buffer flyBy() {
   return b;
 }
 
+// A blow on the barricade: a dull wooden knock with sand hissing out of a bag.
+Buffer wallThud() {
+  Buffer b = silence(0.26);
+  Noise n(67);
+  Osc knock;
+  Biquad wood = Biquad::lowpass(700, 1.2), sand = Biquad::bandpass(2400, 0.9);
+  place(b, 0, 0.26, [&](double t) {
+    float noise = n.next();
+    float body = knock.sine(95 + 60 * std::exp(-t / 0.02)) * decay(t, 0.05);
+    float crack = wood.run(noise) * 1.6f * decay(t, 0.025);
+    float hiss = sand.run(noise) * 0.5f * decay(t - 0.01, 0.06) * (t > 0.01 ? 1.f : 0.f);
+    return body + crack + hiss;
+  });
+  fadeEnds(b, 0.0005, 0.06);
+  removeDc(b);
+  finish(b, 0.6f);
+  return b;
+}
+
 Buffer click() {
   Buffer b = silence(0.07);
   Noise n(61);

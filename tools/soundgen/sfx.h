@@ -1,4 +1,5 @@
-// The game's sound effects: gunshot, enemy death, explosion, aircraft fly-by, button click.
+// The game's sound effects: gunshot, enemy death, explosion, aircraft fly-by, a blow on the
+// barricade, button click.
 #pragma once
 #include "wav.h"
 
@@ -8,6 +9,7 @@ Buffer gunshot();
 Buffer enemyDeath();
 Buffer explosion();
 Buffer flyBy();
+Buffer wallThud();
 Buffer click();
 
 }  // namespace soundgen

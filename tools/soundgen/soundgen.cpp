@@ -5,7 +5,9 @@
 
 #include "music.h"
 #include "sfx.h"
+#include "stings.h"
 #include "synth.h"
+#include "ui_sounds.h"
 #include "wav.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +19,9 @@ int main(int argc, char** argv) {
   struct Item { const char* name; Buffer (*make)(); };
   const Item items[] = {{"as_shoot", gunshot}, {"as_dead", enemyDeath}, {"as_bomb", explosion},
                         {"as_fly", flyBy},     {"ui_click", click},     {"as_fight", battleMusic},
-                        {"as_room", shelterMusic}};
+                        {"as_room", shelterMusic}, {"as_wall", wallThud},   {"as_day", dayCall},
+                        {"as_night", nightHorn},   {"as_warn", bossAlarm},  {"as_lose", defeat},
+                        {"as_note", messageNote},  {"as_reward", rewardChime}, {"as_deny", denyBuzz}};
   int failed = 0;
   for (const Item& it : items) {
     std::string path = std::string(argv[1]) + "/" + it.name + ".wav";

@@ -122,6 +122,15 @@ void pressAdOverlay(Engine& engine, float x, float y) {
   if (played) engine.ads().finish();
 }
 
+void escapeAdOverlay(Engine& engine) {
+  if (!engine.ads().showing()) return;
+  if (showingRewarded(engine) && adSecondsLeft(engine) <= 0) {
+    engine.ads().finish();
+    return;
+  }
+  engine.ads().close();
+}
+
 void drawAdOverlay(Renderer& renderer, Engine& engine) {
   const float cx = kLogicalWidth / 2.0f, cy = kLogicalHeight / 2.0f;
   renderer.fillRoundedRect(cx, cy, kLogicalWidth, kLogicalHeight, 0, 0, kCover);

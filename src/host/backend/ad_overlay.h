@@ -21,6 +21,9 @@ double adSecondsLeft(Engine& engine);
 // a rewarded video played to its end pays and closes, one skipped early only closes; another
 // ad closes once its wait is over. Presses anywhere else do nothing.
 void pressAdOverlay(Engine& engine, float x, float y);
+// Escape while an ad shows: a rewarded video played to its end pays and closes, as its close
+// button would; any other ad, or a video not yet played, closes at once without a reward.
+void escapeAdOverlay(Engine& engine);
 // Draws the cover over the whole logical screen; call only while an ad shows.
 void drawAdOverlay(Renderer& renderer, Engine& engine);
 

@@ -68,7 +68,7 @@ void InputRouter::directionKey(Engine& engine, Direction d, bool down) {
 bool InputRouter::shortcutKey(Engine& engine, ButtonKey key) {
   if (engine.ads().showing()) {
     if (key != ButtonKey::Escape) return false;
-    engine.ads().close();
+    escapeAdOverlay(engine);
     return true;
   }
   std::vector<SceneObject*> buttons = engine.visibleButtons();

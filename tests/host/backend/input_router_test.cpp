@@ -295,13 +295,14 @@ TEST_F(InputTest, RewardedVideoPaysOnlyWhenClosedAfterItsCountdown) {
   struct Case {
     double watched_seconds;
     bool ended_by_press, rewarded;
-  } cases[] = {{1.0, true, false}, {4.9, true, false}, {5.0, true, true}, {8.0, true, true}};
+  } cases[] = {{1.0, true, false},  {4.9, true, false},  {5.0, true, true}, {8.0, true, true},
+               {1.0, false, false}, {5.0, false, true}};  // Escape: a skip, or the close button
   host::RewardedVideo& video = host::RewardedVideo::instance();
   std::vector<std::string> events;
   video.onRewarded.attach(this, [&](const void*, const host::AdEventArgs&) { events.push_back("rewarded"); });
   video.onClosed.attach(this, [&](const void*, const host::AdEventArgs&) { events.push_back("closed"); });
   for (const Case& c : cases) {
-    SCOPED_TRACE("closed after " + std::to_string(c.watched_seconds) + " s");
+    SCOPED_TRACE(std::string(c.ended_by_press ? "closed" : "Escape") + " after " + std::to_string(c.watched_seconds) + " s");
     video.load(host::AdRequest{}, "test-rewarded");
     for (int i = 0; i < 70; ++i) engine().runFrame(1.0 / 60);
     video.show();
@@ -310,7 +311,8 @@ TEST_F(InputTest, RewardedVideoPaysOnlyWhenClosedAfterItsCountdown) {
     for (int i = 0; i < std::lround(c.watched_seconds * 60); ++i) engine().runFrame(1.0 / 60);
     EXPECT_TRUE(engine().ads().showing()) << "a video never closes by itself";
     events.clear();
-    input_.pointerDown(engine(), 1, 1216, 64);
+    if (c.ended_by_press) input_.pointerDown(engine(), 1, 1216, 64);
+    else EXPECT_TRUE(input_.shortcutKey(engine(), ButtonKey::Escape));
     EXPECT_FALSE(engine().ads().showing());
     engine().runFrame(1.0 / 60);
     EXPECT_EQ(events, c.rewarded ? (std::vector<std::string>{"rewarded", "closed"}) : std::vector<std::string>{"closed"});
