@@ -1,0 +1,21 @@
+#include "host/autoplay/enemy_kinds.h"
+
+namespace host {
+
+namespace {
+
+// Walkers and the slow heavy hitters; the fast runner (2) and the quick one (5) hit lightly.
+constexpr EnemyTraits kKinds[6] = {
+    {0.50f, 1.0f, 1.0f, 1.2f}, {0.60f, 4.0f, 1.0f, 1.2f}, {0.85f, 1.2f, 2.0f, 1.2f},
+    {0.50f, 4.0f, 2.0f, 1.2f}, {0.45f, 3.5f, 2.0f, 1.2f}, {0.65f, 1.5f, 1.2f, 1.2f},
+};
+constexpr EnemyTraits kBoss = {0.50f, 5.0f, 12.0f, 1.8f};
+
+}  // namespace
+
+const EnemyTraits& traitsOf(const SeenEnemy& enemy) {
+  if (enemy.boss || enemy.kind < 0 || enemy.kind > 5) return kBoss;
+  return kKinds[enemy.kind];
+}
+
+}  // namespace host
