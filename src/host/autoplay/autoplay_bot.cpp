@@ -167,9 +167,10 @@ void AutoplayBot::faceDefeat() {
 
 void AutoplayBot::fightNight(const ScreenView& view) {
   std::vector<SeenEnemy> enemies = view.enemies();
+  tally_.update(enemies, view.damageNumbers());
   bool strike_ready = view.shows("btn_skill0") && !view.showsOverlay("sp_fly");
   if (strike_ready && Marksman::worthAnAirStrike(enemies) && tapWhenReady("btnSkill", 0)) return;
-  Marksman::Stick stick = marksman_.aim(view.gunner(), enemies);
+  Marksman::Stick stick = marksman_.aim(view.gunner(), enemies, tally_);
   if (stick.held)
     finger_.hold(stick.h, stick.v);
   else

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/autoplay/damage_tally.h"
 #include "host/autoplay/finger.h"
 #include "host/autoplay/ledger.h"
 #include "host/autoplay/marksman.h"
@@ -52,6 +53,7 @@ class AutoplayBot {
   BotSettings settings_;
   Finger finger_;
   Marksman marksman_;
+  DamageTally tally_;
   ShelterRoutine shelter_;
   Ledger ledger_;
   RunLog log_;

@@ -9,7 +9,7 @@ constexpr EnemyTraits kKinds[6] = {
     {0.50f, 1.0f, 1.0f, 1.2f}, {0.60f, 4.0f, 1.0f, 1.2f}, {0.85f, 1.2f, 2.0f, 1.2f},
     {0.50f, 4.0f, 2.0f, 1.2f}, {0.45f, 3.5f, 2.0f, 1.2f}, {0.65f, 1.5f, 1.2f, 1.2f},
 };
-constexpr EnemyTraits kBoss = {0.50f, 5.0f, 12.0f, 1.8f};
+constexpr EnemyTraits kBoss = {0.50f, 5.0f, 20.0f, 1.8f};
 
 }  // namespace
 

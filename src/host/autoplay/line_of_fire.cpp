@@ -44,7 +44,7 @@ std::vector<Rows> clearRows(const SeenGunner& g, const SeenEnemy& target, const 
   float distance = (target.x - g.x) * side;
   for (const SeenEnemy& e : enemies) {
     float ahead = (e.x - g.x) * side;
-    if (e.object != target.object && ahead > 0 && ahead < distance) bands = without(bands, bodyRows(e));
+    if (!(e.ref == target.ref) && ahead > 0 && ahead < distance) bands = without(bands, bodyRows(e));
   }
   bands.erase(std::remove_if(bands.begin(), bands.end(), [](const Rows& b) { return b.high <= b.low; }), bands.end());
   return bands;

@@ -20,13 +20,17 @@ constexpr float kFarSideLimit = 1.9f;   // or this to meet an enemy still out of
 constexpr float kKeepTarget = 1.5f;     // a new target must be this much better to switch to
 constexpr float kInLine = 1.3f;         // an enemy that can be shot from where the gunner stands
 constexpr float kWalkCost = 0.8f;       // less worth per unit of height to walk
+constexpr float kSecondsPerShot = 0.32f;  // the gunner's rate of fire, as it is seen to shoot
 
-// How much dealing with the enemy now is worth: the wall damage it would do, per shot it
-// takes to bring down, the more the sooner it gets to the wall (the cheapest harm first).
-float threat(const SeenEnemy& e) {
+// How much dealing with the enemy now is worth: the wall damage it would do, per second of
+// shooting it takes to bring down, the more the less time is left before it would reach the
+// wall with the shots it needs (the cheapest harm first, the latest one before it is too late).
+float threat(const SeenEnemy& e, int shots) {
   const EnemyTraits& t = traitsOf(e);
   float seconds_to_wall = std::max(0.0f, std::fabs(e.x) - kStrikingX) / t.speed;
-  return t.danger / t.toughness / (seconds_to_wall + 1.5f);
+  float seconds_to_kill = shots * kSecondsPerShot;
+  float spare = std::max(0.0f, seconds_to_wall - seconds_to_kill);
+  return t.danger / seconds_to_kill / (spare + 1.0f);
 }
 
 bool inReach(const SeenGunner& g, const SeenEnemy& e) {
@@ -48,31 +52,29 @@ std::vector<Rows> firingRows(const SeenGunner& g, const SeenEnemy& target, const
 
 }  // namespace
 
-const SeenEnemy* Marksman::choose(const SeenGunner& g, const std::vector<SeenEnemy>& enemies) const {
+const SeenEnemy* Marksman::choose(const SeenGunner& g, const std::vector<SeenEnemy>& enemies,
+                                  const DamageTally& tally) const {
   const SeenEnemy* best = nullptr;
   float best_score = 0;
-  // Enemies within reach first; when none is, the one to be ready for.
-  for (bool reachable_only : {true, false}) {
-    for (const SeenEnemy& e : enemies) {
-      if (reachable_only && !inReach(g, e)) continue;
-      std::vector<Rows> rows = firingRows(g, e, enemies);
-      float walk = std::fabs(nearestRow(rows, g.y, kAimMargin).value_or(g.y) - g.y);
-      float score = threat(e) / (1.0f + kWalkCost * walk);
-      if (e.object == target_) score *= kKeepTarget;
-      if (facing(g, sideOf(g, e)) && within(rows, g.y, kStartMargin)) score *= kInLine;
-      if (!best || score > best_score) {
-        best = &e;
-        best_score = score;
-      }
+  for (const SeenEnemy& e : enemies) {
+    std::vector<Rows> rows = firingRows(g, e, enemies);
+    // The walk it takes first: up or down to a clear row, sideways to bring it within reach.
+    float rise = std::fabs(nearestRow(rows, g.y, kAimMargin).value_or(g.y) - g.y);
+    float across = std::max(0.0f, std::fabs(e.x - g.x) - kReachFar);
+    float score = threat(e, tally.shotsLeft(e)) / (1.0f + kWalkCost * (rise + across));
+    if (e.ref == target_) score *= kKeepTarget;
+    if (inReach(g, e) && facing(g, sideOf(g, e)) && within(rows, g.y, kStartMargin)) score *= kInLine;
+    if (!best || score > best_score) {
+      best = &e;
+      best_score = score;
     }
-    if (best) return best;
   }
-  return nullptr;
+  return best;
 }
 
-Marksman::Stick Marksman::aim(const SeenGunner& g, const std::vector<SeenEnemy>& enemies) {
-  const SeenEnemy* target = choose(g, enemies);
-  target_ = target ? target->object : nullptr;
+Marksman::Stick Marksman::aim(const SeenGunner& g, const std::vector<SeenEnemy>& enemies, const DamageTally& tally) {
+  const SeenEnemy* target = choose(g, enemies, tally);
+  target_ = target ? target->ref : ObjRef();
   if (!target) {
     walking_ = false;
     return {};

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "host/autoplay/damage_tally.h"
 #include "host/autoplay/screen_view.h"
 
 namespace host {
@@ -16,16 +17,18 @@ class Marksman {
     bool held = false;
     float h = 0, v = 0;
   };
-  Stick aim(const SeenGunner& gunner, const std::vector<SeenEnemy>& enemies);
+  // tally says how many shots each enemy still needs.
+  Stick aim(const SeenGunner& gunner, const std::vector<SeenEnemy>& enemies, const DamageTally& tally);
 
   // Whether an air strike (bombs falling outside both barricades) would now catch enough
   // enemies, or a boss, to be worth one of the night's few.
   static bool worthAnAirStrike(const std::vector<SeenEnemy>& enemies);
 
  private:
-  const SeenEnemy* choose(const SeenGunner& gunner, const std::vector<SeenEnemy>& enemies) const;
+  const SeenEnemy* choose(const SeenGunner& gunner, const std::vector<SeenEnemy>& enemies,
+                          const DamageTally& tally) const;
 
-  const SceneObject* target_ = nullptr;
+  ObjRef target_;
   bool walking_ = false;  // on the way to the target's row; stops a little closer than it starts
 };
 

@@ -75,13 +75,27 @@ std::vector<SeenEnemy> ScreenView::enemies() const {
     if (child->destroyed() || !child->active() || child->tag() != "enemy") continue;
     std::string look = templateName(*child);
     SeenEnemy e;
-    e.object = child.get();
+    e.ref = ObjRef(child.get());
     Vec3 at = child->worldPosition();
     e.x = at.x;
     e.y = at.y;
     e.boss = numberAfter(look, "boss") >= 0;
     e.kind = e.boss ? numberAfter(look, "boss") : numberAfter(look, "enemy");
     out.push_back(e);
+  }
+  return out;
+}
+
+std::vector<SeenNumber> ScreenView::damageNumbers() const {
+  std::vector<SeenNumber> out;
+  const SceneObject* layer = drawn("sp_layer");
+  if (!layer) return out;
+  for (const auto& child : layer->children()) {
+    if (child->destroyed() || !child->active() || templateName(*child) != "up_txt_b") continue;
+    std::vector<int> value = numbersIn(labelText(child.get()));
+    if (value.size() != 1) continue;
+    Vec3 at = child->worldPosition();
+    out.push_back({ObjRef(child.get()), at.x, at.y, value[0]});
   }
   return out;
 }

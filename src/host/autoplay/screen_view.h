@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/object_handle.h"
+
 namespace host {
 
 class Engine;
@@ -12,7 +14,7 @@ class SceneObject;
 
 // An enemy on the battlefield as it is drawn: its place and its look.
 struct SeenEnemy {
-  const SceneObject* object = nullptr;  // tells one enemy from another between frames
+  ObjRef ref;                           // tells one enemy from another between frames
   float x = 0, y = 0;                   // where its feet stand (world units)
   int kind = 0;                         // the look: 0 to 5 for the six kinds, the boss index for a boss
   bool boss = false;
@@ -24,6 +26,13 @@ struct SeenGunner {
   float x = 0, y = 0;
   bool faces_right = false;
   bool firing = false;  // the attack animation is playing: it neither moves nor turns
+};
+
+// A number floating up over the battlefield: the damage of a hit, where it landed.
+struct SeenNumber {
+  ObjRef ref;
+  float x = 0, y = 0;
+  int value = 0;  // "-40" shows 40
 };
 
 // A dialog or overlay on the top interface layer ("Pre/ts_layer2" with its text).
@@ -46,6 +55,8 @@ class ScreenView {
   std::vector<int> numbers(const std::string& path) const;
 
   std::vector<SeenEnemy> enemies() const;
+  // The damage numbers floating over the battlefield.
+  std::vector<SeenNumber> damageNumbers() const;
   SeenGunner gunner() const;
   // The drawn dialogs and overlays of the top interface layer, topmost last.
   std::vector<SeenOverlay> overlays() const;

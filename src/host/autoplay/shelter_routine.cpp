@@ -11,6 +11,7 @@ void ShelterRoutine::beginVisit() {
   out_of_meat_ = false;
 }
 
+// Weapon levels come first: played out over many seeds, the gun pays more than a member does.
 bool ShelterRoutine::buysLevel(const Ledger& ledger) const {
   return !never_buy_ && !out_of_meat_ && ledger.weapon_price > 0 && ledger.meat >= ledger.weapon_price;
 }

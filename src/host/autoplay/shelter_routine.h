@@ -1,6 +1,6 @@
 // The bot's day in the shelter, one tap at a time: a look at the team, scavenging, a repair
-// when the wall is worn, weapon levels while the meat lasts, a search (recruiting when it can
-// afford to), then out into the night. Each service once per visit, as the shelter means it.
+// when the wall is worn, weapon levels while the meat lasts, a search (recruiting with the
+// meat left over), then out into the night. Each service once per visit, as the shelter means it.
 #pragma once
 #include <optional>
 #include <string>

@@ -1,8 +1,6 @@
 #include "host/recording/input_recorder.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "host/ads/ad_network.h"
@@ -10,6 +8,7 @@
 #include "host/bindings.h"
 #include "host/engine.h"
 #include "host/input/joystick.h"
+#include "host/recording/script_number.h"
 #include "host/scenario/state_dump.h"
 
 namespace host {
@@ -18,21 +17,6 @@ namespace {
 
 // A long pause is written as several `frames` lines, each a minute or less.
 constexpr long kFramesPerLine = 3600;
-
-// The shortest plain decimal that a script reads back as exactly this float.
-std::string exactDecimal(float value) {
-  char text[64];
-  for (int digits = 1; digits < 48; ++digits) {
-    std::snprintf(text, sizeof text, "%.*f", digits, static_cast<double>(value));
-    if (static_cast<float>(std::strtod(text, nullptr)) == value) break;
-  }
-  std::string s = text;
-  if (s.find('.') != std::string::npos) {
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-  }
-  return s == "-0" ? "0" : s;
-}
 
 // Whether a store key can stand as one word of a script line.
 bool scriptWord(const std::string& word) {
@@ -93,7 +77,7 @@ void InputRecorder::beforeFrame() {
   Joystick* stick = findInScene<Joystick>();
   if (stick && stick->dragged()) {
     float h = stick->horizontal(), v = stick->vertical();
-    if (!stick_held_ || h != stick_h_ || v != stick_v_) line("stick " + exactDecimal(h) + " " + exactDecimal(v));
+    if (!stick_held_ || h != stick_h_ || v != stick_v_) line("stick " + scriptNumber(h) + " " + scriptNumber(v));
     stick_held_ = true;
     stick_h_ = h;
     stick_v_ = v;
