@@ -63,6 +63,7 @@ void AutoplayBot::see(const ScreenView& view) {
 
 void AutoplayBot::beginNight() {
   in_night_ = true;
+  tally_.beginNight();
   night_ = NightRecord();
   night_.night = log_.nightsPlayed() + 1;
   night_.day = ledger_.day;

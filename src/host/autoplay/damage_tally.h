@@ -16,6 +16,9 @@ class DamageTally {
   void update(const std::vector<SeenEnemy>& enemies, const std::vector<SeenNumber>& numbers);
   // The shots the enemy still needs, at least one.
   int shotsLeft(const SeenEnemy& e) const;
+  // A new night: enemies are tougher than the last time one of their look came down, so
+  // what they took is forgotten until one does again (a shot keeps its damage).
+  void beginNight() { to_bring_down_.clear(); }
 
  private:
   struct Taken {

@@ -61,6 +61,14 @@ const SceneObject* ScreenView::drawn(const std::string& path) const {
   return o && !o->destroyed() && o->activeInHierarchy() ? o : nullptr;
 }
 
+std::vector<SceneObject*> ScreenView::drawnChildren(const std::string& path) const {
+  std::vector<SceneObject*> out;
+  if (const SceneObject* layer = drawn(path))
+    for (const auto& child : layer->children())
+      if (!child->destroyed() && child->active()) out.push_back(child.get());
+  return out;
+}
+
 bool ScreenView::shows(const std::string& path) const { return drawn(path) != nullptr; }
 
 std::string ScreenView::text(const std::string& path) const { return labelText(drawn(path)); }
@@ -69,14 +77,12 @@ std::vector<int> ScreenView::numbers(const std::string& path) const { return num
 
 std::vector<SeenEnemy> ScreenView::enemies() const {
   std::vector<SeenEnemy> out;
-  const SceneObject* layer = drawn("sp_layer");
-  if (!layer) return out;
-  for (const auto& child : layer->children()) {
-    if (child->destroyed() || !child->active() || child->tag() != "enemy") continue;
-    std::string look = templateName(*child);
+  for (SceneObject* o : drawnChildren("sp_layer")) {
+    if (o->tag() != "enemy") continue;
+    std::string look = templateName(*o);
     SeenEnemy e;
-    e.ref = ObjRef(child.get());
-    Vec3 at = child->worldPosition();
+    e.ref = ObjRef(o);
+    Vec3 at = o->worldPosition();
     e.x = at.x;
     e.y = at.y;
     e.boss = numberAfter(look, "boss") >= 0;
@@ -88,29 +94,24 @@ std::vector<SeenEnemy> ScreenView::enemies() const {
 
 std::vector<SeenNumber> ScreenView::damageNumbers() const {
   std::vector<SeenNumber> out;
-  const SceneObject* layer = drawn("sp_layer");
-  if (!layer) return out;
-  for (const auto& child : layer->children()) {
-    if (child->destroyed() || !child->active() || templateName(*child) != "up_txt_b") continue;
-    std::vector<int> value = numbersIn(labelText(child.get()));
-    if (value.size() != 1) continue;
-    Vec3 at = child->worldPosition();
-    out.push_back({ObjRef(child.get()), at.x, at.y, value[0]});
+  for (SceneObject* o : drawnChildren("sp_layer")) {
+    std::vector<int> value = numbersIn(labelText(o));
+    if (templateName(*o) != "up_txt_b" || value.size() != 1) continue;
+    Vec3 at = o->worldPosition();
+    out.push_back({ObjRef(o), at.x, at.y, value[0]});
   }
   return out;
 }
 
 SeenGunner ScreenView::gunner() const {
   SeenGunner g;
-  const SceneObject* layer = drawn("sp_layer");
-  if (!layer) return g;
-  for (const auto& child : layer->children()) {
-    if (child->destroyed() || !child->active() || child->tag() != "role") continue;
+  for (SceneObject* o : drawnChildren("sp_layer")) {
+    if (o->tag() != "role") continue;
     g.shown = true;
-    Vec3 at = child->worldPosition();
+    Vec3 at = o->worldPosition();
     g.x = at.x;
     g.y = at.y;
-    if (const SceneObject* body = child->childByName("role_body"))
+    if (const SceneObject* body = o->childByName("role_body"))
       if (const auto* art = body->getComponent<SkeletonPlayer>()) {
         g.faces_right = art->flipX();  // the art faces left unless mirrored
         g.firing = art->current() == "gj" && !art->finished();
@@ -122,12 +123,8 @@ SeenGunner ScreenView::gunner() const {
 
 std::vector<SeenOverlay> ScreenView::overlays() const {
   std::vector<SeenOverlay> out;
-  const SceneObject* layer = drawn("other2_layer");
-  if (!layer) return out;
-  for (const auto& child : layer->children()) {
-    if (child->destroyed() || !child->active() || child->templatePath().empty()) continue;
-    out.push_back({templateName(*child), labelText(child->childByName("txt"))});
-  }
+  for (SceneObject* o : drawnChildren("other2_layer"))
+    if (!o->templatePath().empty()) out.push_back({templateName(*o), labelText(o->childByName("txt"))});
   return out;
 }
 

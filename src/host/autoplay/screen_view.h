@@ -69,6 +69,8 @@ class ScreenView {
 
  private:
   const SceneObject* drawn(const std::string& path) const;
+  // The drawn children of the drawn layer at path, in child order; none when it is hidden.
+  std::vector<SceneObject*> drawnChildren(const std::string& path) const;
 
   const SceneObject* root_ = nullptr;
   std::string scene_;

@@ -57,6 +57,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       }
       return &args[++i];
     };
+    // A value that must not be empty (a folder, a file).
+    auto nonEmpty = [&](const char* what, std::string& into) -> bool {
+      const std::string* v = value(what);
+      if (v && v->empty()) error = a + " needs " + what;
+      if (!v || v->empty()) return false;
+      into = *v;
+      return true;
+    };
     if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--script") {
@@ -64,13 +72,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!v) return std::nullopt;
       cl.script = *v;
     } else if (a == "--save-dir") {
-      const std::string* v = value("a directory");
-      if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--save-dir needs a directory";
-        return std::nullopt;
-      }
-      cl.save_dir = *v;
+      if (!nonEmpty("a directory", cl.save_dir)) return std::nullopt;
     } else if (a == "--seed") {
       const std::string* v = value("a number");
       if (!v) return std::nullopt;
@@ -94,13 +96,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     } else if (a == "--never-buy") {
       cl.never_buy = true;
     } else if (a == "--record") {
-      const std::string* v = value("a file name");
-      if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--record needs a file name";
-        return std::nullopt;
-      }
-      cl.record = *v;
+      if (!nonEmpty("a file name", cl.record)) return std::nullopt;
     } else if (a == "--scene") {
       const std::string* v = value("a scene name");
       if (!v) return std::nullopt;
