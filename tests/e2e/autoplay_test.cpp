@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,32 @@ TEST(AutoplayE2E, InTheWindowItPlaysTheSameRunAtTheGamesOwnPace) {
   EXPECT_EQ(readFile(in_window), readFile(without)) << "the same moves, frame for frame";
   EXPECT_EQ(out.dump, parseAutoplay(h.out).dump);
   EXPECT_GT(seconds, 0.9 * out.nights[0].frame / 60.0) << "a watcher sees it at the game's own pace";
+}
+
+TEST(AutoplayE2E, OnAScreenItCannotGetPastItGivesUpAndSaysSo) {
+  // A modder's copy of the content whose shelter has no way out into the night.
+  TempDir content, save;
+  std::filesystem::copy(NIGHTWALL_ASSETS, content.path, std::filesystem::copy_options::recursive);
+  std::filesystem::path scene = content.path / "scenes" / "Game.json";
+  json game = json::parse(readFile(scene));
+  std::function<bool(json&)> removeLeave = [&](json& objects) {
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+      if ((*it).value("name", "") == "btn_leave") {
+        objects.erase(it);
+        return true;
+      }
+      if (it->contains("children") && removeLeave((*it)["children"])) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(removeLeave(game["objects"]));
+  std::ofstream(scene) << game.dump();
+
+  auto r = runNightwall({"--autoplay", "--headless", "--nights", "1", "--seed", "1", "--save-dir", save.str(),
+                         "--assets", content.str()});
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.err.find("the bot gave up: no night began or ended in ten minutes of play"), std::string::npos) << r.err;
+  EXPECT_EQ(parseAutoplay(r.out).summary["nights_played"], 0) << "the summary still comes";
 }
 
 TEST(AutoplayE2E, TheHelpNamesTheBotsFlags) {

@@ -15,6 +15,9 @@ constexpr long kTapPause = 15;
 constexpr long kReviveRetry = 90;
 // The gunner walks in at the shelter's door, within this of the middle.
 constexpr float kDoorHalfWidth = 1.0f;
+// Frames of play in which some night should have begun or ended (ten minutes; the longest
+// nights take two): past them the bot is on a screen it does not understand and gives up.
+constexpr long kStuckFrames = 10 * 60 * 60;
 
 }  // namespace
 
@@ -31,6 +34,10 @@ bool AutoplayBot::play() {
   game_seconds_ += engine_.clock().lastFrameDuration() * time_scale_;
   ScreenView view(engine_);
   see(view);
+  if (engine_.clock().frame() - last_progress_frame_ > kStuckFrames) {
+    stuck_ = "no night began or ended in ten minutes of play (scene \"" + view.scene() + "\")";
+    done_ = true;
+  }
   if (done_) return false;
   act(view);
   time_scale_ = engine_.clock().timeScale();
@@ -63,6 +70,7 @@ void AutoplayBot::see(const ScreenView& view) {
 
 void AutoplayBot::beginNight() {
   in_night_ = true;
+  last_progress_frame_ = engine_.clock().frame();
   tally_.beginNight();
   night_ = NightRecord();
   night_.night = log_.nightsPlayed() + 1;
@@ -74,6 +82,7 @@ void AutoplayBot::beginNight() {
 
 void AutoplayBot::endNight(bool cleared) {
   in_night_ = false;
+  last_progress_frame_ = engine_.clock().frame();
   NightRecord& n = night_;
   n.cleared = cleared;
   n.kills = n.quota - ledger_.enemies_left;

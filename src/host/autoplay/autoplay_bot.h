@@ -30,8 +30,11 @@ class AutoplayBot {
   AutoplayBot(Engine& engine, const BotSettings& settings, std::ostream& out);
 
   // Looks at the screen and moves, right before each frame. False once the bot has played
-  // its nights: it then does nothing more, and the run should end before this frame.
+  // its nights (or is stuck): it then does nothing more, and the run should end before this frame.
   bool play();
+  // Why the bot gave up before its nights were played: a screen it made no progress on for
+  // many minutes of play. Empty while it has not.
+  const std::string& stuck() const { return stuck_; }
   // The run's summary as one line of JSON.
   std::string summary() const;
 
@@ -67,6 +70,8 @@ class AutoplayBot {
   bool defeat_shown_ = false;
   bool shelter_open_ = false;
   bool done_ = false;
+  long last_progress_frame_ = 0;  // when a night last began or ended
+  std::string stuck_;
 };
 
 }  // namespace host

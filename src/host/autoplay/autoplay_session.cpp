@@ -1,5 +1,7 @@
 #include "host/autoplay/autoplay_session.h"
 
+#include <iostream>
+
 #include "host/app/windowed_loop.h"
 #include "host/engine.h"
 #include "host/recording/input_recorder.h"
@@ -38,6 +40,10 @@ int runAutoplay(Engine& engine, SdlBackend* window, const BotSettings& settings,
   }
   if (recorder) out << recorder->finish() << "\n";
   out << bot.summary() << std::endl;
+  if (!bot.stuck().empty()) {
+    std::cerr << "nightwall: --autoplay: the bot gave up: " << bot.stuck() << "\n";
+    return 1;
+  }
   return 0;
 }
 

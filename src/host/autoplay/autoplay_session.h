@@ -13,7 +13,8 @@ class SdlBackend;
 
 // Plays the engine's running scene with the bot (in the window when there is one, else
 // headless), noting every frame in the recorder when there is one. Prints the bot's progress
-// lines to out, then the recording's final dump, then the summary. Returns the exit code.
+// lines to out, then the recording's final dump, then the summary. Returns the exit code: 0,
+// or 1 when the bot gave up (said on stderr).
 int runAutoplay(Engine& engine, SdlBackend* window, const BotSettings& settings, InputRecorder* recorder,
                 std::ostream& out);
 

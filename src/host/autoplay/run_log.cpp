@@ -1,5 +1,6 @@
 #include "host/autoplay/run_log.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,9 @@
 namespace host {
 
 namespace {
+
+// Seconds in the summary, to the millisecond.
+double rounded(double s) { return std::round(s * 1000.0) / 1000.0; }
 
 std::string seconds(double s) {
   char text[32];
@@ -33,10 +37,10 @@ nlohmann::json nightJson(const NightRecord& n) {
           {"weapon", n.weapon},
           {"revives", n.revives},
           {"frame", n.frame},
-          {"real_seconds", n.real_seconds},
-          {"game_seconds", n.game_seconds},
-          {"night_real_seconds", n.night_real_seconds},
-          {"night_game_seconds", n.night_game_seconds}};
+          {"real_seconds", rounded(n.real_seconds)},
+          {"game_seconds", rounded(n.game_seconds)},
+          {"night_real_seconds", rounded(n.night_real_seconds)},
+          {"night_game_seconds", rounded(n.night_game_seconds)}};
 }
 
 }  // namespace
@@ -73,8 +77,8 @@ std::string RunLog::summary(const Ledger& last, long frames, double real_seconds
                       {"revives", revives_},
                       {"returns_to_title", returns_to_title_},
                       {"frames", frames},
-                      {"real_seconds", real_seconds},
-                      {"game_seconds", game_seconds},
+                      {"real_seconds", rounded(real_seconds)},
+                      {"game_seconds", rounded(game_seconds)},
                       {"last",
                        {{"day", last.day},
                         {"wall", last.wall},
