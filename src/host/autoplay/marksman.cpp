@@ -18,7 +18,7 @@ constexpr float kStartMargin = 0.0f;  // and sets off when it has drifted out
 constexpr float kSideLimit = 1.2f;      // the gunner leans towards a side no further than this,
 constexpr float kFarSideLimit = 1.9f;   // or this to meet an enemy still out of reach
 constexpr float kKeepTarget = 1.5f;     // a new target must be this much better to switch to
-constexpr float kInLine = 1.3f;         // an enemy that can be shot from where the gunner stands
+constexpr float kInLine = 2.0f;         // an enemy that can be shot from where the gunner stands
 constexpr float kWalkCost = 0.8f;       // less worth per unit of height to walk
 constexpr float kSecondsPerShot = 0.32f;  // the gunner's rate of fire, as it is seen to shoot
 
