@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,23 +187,81 @@ TEST(AutoplayE2E, BeatenItRevivesOnceByVideoThenStartsAgainFromTheTitle) {
   EXPECT_TRUE(rp.dumps()[0] == out.dump) << "differs in:" << dumpDifferences(rp.dumps()[0], out.dump);
 }
 
-TEST(AutoplayE2E, ABotThatNeverBuysKeepsItsMeatWhereTheBotSpendsIt) {
-  TempDir thrifty, spender;
-  const std::vector<std::pair<std::string, int>> rich = {{"total_rou", 300}, {"game_teach0", 1}, {"game_teach1", 1}};
-  storeInto(thrifty.str(), rich);
-  storeInto(spender.str(), rich);
-  auto kept = autoplay(3, 1, thrifty.str(), "", {"--never-buy"});
-  auto spent = autoplay(3, 1, spender.str());
-  ASSERT_EQ(kept.exit_code, 0) << kept.err;
+TEST(AutoplayE2E, InTheShelterItUsesWhatIsFreeAndBuysWhatItCanAfford) {
+  // A worn wall and meat for seven weapon levels (10 + 20 + ... + 70 = 280) and a recruit.
+  const std::vector<std::pair<std::string, int>> start = {
+      {"total_rou", 350}, {"total_base_hp", 120}, {"first_game", 1}, {"game_teach0", 1}, {"game_teach1", 1}};
+  auto count = [](const std::string& script, const std::string& line) {
+    size_t n = 0;
+    for (size_t at = script.find(line + "\n"); at != std::string::npos; at = script.find(line + "\n", at + 1)) ++n;
+    return n;
+  };
+  TempDir spender, thrifty, files;
+  storeInto(spender.str(), start);
+  storeInto(thrifty.str(), start);
+  std::string spent_script = (files.path / "spent.txt").string(), kept_script = (files.path / "kept.txt").string();
+  auto spent = autoplay(3, 2, spender.str(), spent_script);
+  auto kept = autoplay(3, 2, thrifty.str(), kept_script, {"--never-buy"});
   ASSERT_EQ(spent.exit_code, 0) << spent.err;
-  json k = parseAutoplay(kept.out).summary, s = parseAutoplay(spent.out).summary;
-  EXPECT_EQ(k["never_buy"], true);
-  EXPECT_EQ(k["last"]["meat"], 300);
-  EXPECT_EQ(k["last"]["weapon"], 0);
-  EXPECT_EQ(k["last"]["team"], json({0, 0, 0, 0, 0}));
-  // 300 meat buy the levels 10 + 20 + ... + 70 = 280 on the first day.
-  EXPECT_EQ(s["last"]["weapon"], 7);
-  EXPECT_EQ(s["last"]["meat"], 20);
+  ASSERT_EQ(kept.exit_code, 0) << kept.err;
+
+  for (const std::string& script : {readFile(spent_script), readFile(kept_script)}) {
+    EXPECT_GE(count(script, "press btnRoom_other 1"), 1u) << "the worn wall is repaired";
+    EXPECT_EQ(count(script, "press btnRoom_other 11"), 1u) << "the cleared night's battlefield scavenged, the day after";
+    EXPECT_EQ(count(script, "press btnRoom 3"), 2u) << "a search every day";
+  }
+  std::string s = readFile(spent_script), k = readFile(kept_script);
+  EXPECT_EQ(count(s, "press btnWeapon 1"), 7u);
+  EXPECT_EQ(count(s, "press btnRoom_other 21"), 1u) << "the survivor recruited with the meat left over";
+  EXPECT_EQ(count(k, "press btnWeapon 1"), 0u);
+  EXPECT_EQ(count(k, "press btnRoom_other 21"), 0u);
+  EXPECT_EQ(count(k, "press btnRoom_other 20"), 2u) << "every survivor declined";
+
+  json paid = parseAutoplay(spent.out).summary["last"], saved = parseAutoplay(kept.out).summary["last"];
+  EXPECT_EQ(paid["weapon"], 7);
+  EXPECT_EQ(paid["meat"], 350 - 280 - 50 + 5);
+  int members = 0;
+  for (int n : paid["team"]) members += n;
+  EXPECT_EQ(members, 1);
+  EXPECT_EQ(saved["weapon"], 0);
+  EXPECT_EQ(saved["meat"], 355) << "the first night's 5 enemies scavenged, nothing spent";
+  EXPECT_EQ(saved["team"], json({0, 0, 0, 0, 0}));
+  EXPECT_EQ(parseAutoplay(kept.out).summary["never_buy"], true);
+}
+
+TEST(AutoplayE2E, CallsAnAirStrikeWhenEnemiesCrowdWhereTheBombsFall) {
+  TempDir save, again, files;
+  // Two pilots on day 5.
+  storeInto(save.str(), {{"game_team_num3", 2}, {"game_day_num", 4}, {"game_weapon_level", 2}, {"first_game", 1},
+                         {"game_teach0", 1}, {"game_teach1", 1}});
+  std::string record = (files.path / "strikes.txt").string();
+  auto r = autoplay(6, 1, save.str(), record);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+
+  // The frames after which the bot pressed the skill button.
+  std::vector<long> presses;
+  long frame = 0;
+  std::istringstream lines(readFile(record));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("frames ", 0) == 0) frame += std::stol(line.substr(7));
+    if (line == "press btnSkill 0") presses.push_back(frame);
+  }
+  ASSERT_GE(presses.size(), 1u);
+  EXPECT_EQ(parseAutoplay(r.out).dump["game"]["skill_use_num"], 2 - static_cast<int>(presses.size()))
+      << "every press a strike: none while the aircraft is still on its way";
+
+  auto rp = replay(test_support::withDumpsAfter(readFile(record), presses), again.str());
+  ASSERT_EQ(rp.exit_code, 0) << rp.err;
+  std::vector<json> dumps = rp.dumps();
+  ASSERT_EQ(dumps.size(), presses.size() + 1);
+  for (size_t i = 0; i < presses.size(); ++i) {
+    int in_the_drop = 0;
+    for (auto& [path, obj] : dumps[i]["objects"].items()) {
+      double x = obj["world"][0].get<double>();
+      if (obj.value("tag", "") == "enemy" && std::abs(x) > 2.3 && std::abs(x) < 5.6) ++in_the_drop;
+    }
+    EXPECT_GE(in_the_drop, 3) << "a strike at frame " << presses[i] << " with few enemies where the bombs fall";
+  }
 }
 
 TEST(AutoplayE2E, KilledHalfwayItCarriesOnFromTheSavedProgress) {
