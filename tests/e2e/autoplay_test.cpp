@@ -1,6 +1,4 @@
-// The built-in bot through the real program: its runs, its night lines and summary against
-// the dumps of the same run, recordings that replay exactly (headless and from the window),
-// defeat and revive, a bot that never buys, and a run killed halfway that carries on.
+// The built-in bot through the real program: its runs, lines and summary, recordings and replays.
 #include <gtest/gtest.h>
 
 #include <signal.h>

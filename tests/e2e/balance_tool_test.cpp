@@ -1,5 +1,4 @@
-// The balance report (tools/balance): runs of both bots side by side, its CSV of nights
-// against the bot's own summary, its chart, its findings and its progress, and bad arguments.
+// The balance report (tools/balance): its runs, CSV, chart, findings, progress and arguments.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -37,25 +37,16 @@ def days_survived(run):
     return max((n["day"] for n in nights), default=0)
 
 
-def by_day(runs, bot, key):
-    """Each day and the figure `key` after every night played on it by that bot."""
-    days = {}
+def grouped(runs, bot, key, by):
+    """Each value of `by` ("day", or "night" of the run) and the figure `key` of every night
+    of the bot's runs that has it."""
+    groups = {}
     for run in runs:
         if run.bot != bot:
             continue
         for n in run.summary.get("nights", []):
-            days.setdefault(n["day"], []).append(n[key])
-    return dict(sorted(days.items()))
-
-
-def by_night(runs, bot, key):
-    """Each night of a run (1 first) and the figure `key` of every run's night of that number."""
-    nights = {}
-    for run in runs:
-        if run.bot == bot:
-            for n in run.summary.get("nights", []):
-                nights.setdefault(n["night"], []).append(n[key])
-    return dict(sorted(nights.items()))
+            groups.setdefault(n[by], []).append(n[key])
+    return dict(sorted(groups.items()))
 
 
 def first_losses(runs, bot):
@@ -122,9 +113,9 @@ def chart(runs, bots, path, title):
         ax.fill_between(xs, low, high, color=colours[bot], alpha=0.18, linewidth=0)
 
     for bot in bots:
-        band(axes[0][0], by_day(runs, bot, "wall"), bot)
-        band(axes[0][1], by_day(runs, bot, "meat"), bot)
-        band(axes[1][0], by_night(runs, bot, "kills"), bot)
+        band(axes[0][0], grouped(runs, bot, "wall", "day"), bot)
+        band(axes[0][1], grouped(runs, bot, "meat", "day"), bot)
+        band(axes[1][0], grouped(runs, bot, "kills", "night"), bot)
     last_day = max((n["day"] for r in runs for n in r.summary.get("nights", [])), default=1)
     for bot in bots:
         curve = unbeaten(runs, bot, last_day)
@@ -145,7 +136,8 @@ def chart(runs, bots, path, title):
 
 
 def quantile(values, q):
+    """The lower (q 0.25) or upper (q 0.75) quartile."""
     ordered = sorted(values)
     if len(ordered) == 1:
         return ordered[0]
-    return statistics.quantiles(ordered, n=4, method="inclusive")[{0.25: 0, 0.5: 1, 0.75: 2}[q]]
+    return statistics.quantiles(ordered, n=4, method="inclusive")[0 if q < 0.5 else 2]

@@ -1,5 +1,4 @@
-// What the floating damage numbers teach the bot: what a shot does, and how many shots each
-// look of enemy takes, from the ones brought down before.
+// What the floating damage numbers teach the bot about the shots each enemy takes.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,5 +1,4 @@
-// Lining up a shot: the rows from which the line of fire reaches an enemy's body before any
-// other body on that side, and the nearest such row.
+// Lining up a shot: the rows from which the shots reach an enemy before any body in front.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,4 @@
-// The bot's night: which enemy it deals with first, how it holds the stick to line up and
-// face it, when it lets go to fire, and when it calls an air strike.
+// The bot's night: which enemy first, the stick to line up and face it, letting go, air strikes.
 #include <gtest/gtest.h>
 
 #include <string>
