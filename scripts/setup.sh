@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   desktop-file-utils
+  python3 python3-matplotlib
 )
 # The sanitizer build (./test --sanitize) and the fuzzers (./fuzz); llvm-14 symbolizes reports.
 SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)

@@ -6,6 +6,7 @@
 #include "host/anim/skeleton_player.h"
 #include "host/backend/backend.h"
 #include "host/bindings.h"
+#include "host/backend/screen_mapping.h"
 #include "host/base/silent_audio.h"
 #include "host/templates.h"
 #include "host/ui/widgets.h"
@@ -283,7 +284,28 @@ bool Engine::inputBlockedAt(float x, float y) {
 bool Engine::press(SceneObject& button) {
   Button* b = button.getComponent<Button>();
   if (!b) return false;
-  return Handlers::instance().call(b->handler, button, b->index);
+  // A handler may load a scene at once (between frames), which frees the button.
+  const std::string handler = b->handler;
+  const int index = b->index;
+  if (!Handlers::instance().call(handler, button, index)) return false;
+  if (press_observer_) press_observer_(handler, index);
+  return true;
+}
+
+SceneObject* Engine::topmostButton(const std::string& handler, int index) {
+  bool by_index = Handlers::instance().takesIndex(handler);
+  SceneObject* target = nullptr;
+  for (SceneObject* b : visibleButtons()) {
+    Button* btn = b->getComponent<Button>();
+    if (btn->handler == handler && (!by_index || btn->index == index)) target = b;  // last drawn is topmost
+  }
+  return target;
+}
+
+bool Engine::tapReaches(SceneObject& button) {
+  Vec3 at = button.worldPosition();
+  ScreenPoint centre = worldToScreen(at.x, at.y, camera_);
+  return buttonAt(centre.x, centre.y) == &button;
 }
 
 }  // namespace host

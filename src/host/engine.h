@@ -3,6 +3,7 @@
 // tweens, delayed destruction, then drawing. One engine exists at a time.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +57,18 @@ class Engine {
   bool inputBlockedAt(float x, float y);
   // Presses a button as a tap would: runs its handler. False when it has no handler target.
   bool press(SceneObject& button);
+  // Told of every press that ran a handler, right after it ran, with the button's handler
+  // name and index (the button itself may be gone by then). Empty: nobody is told.
+  using PressObserver = std::function<void(const std::string& handler, int index)>;
+  void setPressObserver(PressObserver observer) { press_observer_ = std::move(observer); }
   // Every active, visible button in the order they are drawn (last is topmost).
   std::vector<SceneObject*> visibleButtons();
+  // The topmost active, visible button bound to handler with index (the index counts only
+  // for a handler that reads one): the button a script's `press` means. Null when none.
+  SceneObject* topmostButton(const std::string& handler, int index);
+  // Whether a tap on the button's centre would reach it: no button or modal panel drawn
+  // above it covers that point.
+  bool tapReaches(SceneObject& button);
 
   // Services.
   Clock& clock() { return clock_; }
@@ -106,6 +117,7 @@ class Engine {
   std::string pending_scene_;
   std::vector<std::pair<ObjRef, Component*>> pending_begin_;
   std::vector<std::string> sounds_started_;
+  PressObserver press_observer_;
   Vec3 camera_{0, -0.8f, 0};
   bool inside_frame_ = false;
 };

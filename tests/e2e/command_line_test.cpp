@@ -21,6 +21,15 @@ TEST(CommandLine, BadFlagsAndScriptLinesExitTwoNamingThem) {
       {{"--headless", "--script", "-"}, "wait 1\nfly away\n", "line 2: unknown command \"fly\""},
       {{"--headless", "--script", "-"}, "scene Nowhere\n", "line 1: scene: no scene \"Nowhere\""},
       {{"--assets", "/nonexistent/content"}, "", "--assets /nonexistent/content: no such folder"},
+      {{"--nights", "3"}, "", "--nights goes with --autoplay"},
+      {{"--autoplay", "--nights", "0"}, "", "--nights needs a whole number from 1"},
+      {{"--never-buy"}, "", "--never-buy goes with --autoplay"},
+      {{"--autoplay", "--headless", "--script", "-"}, "", "--autoplay and --script do not go together"},
+      {{"--autoplay", "--scene", "Testbed"}, "", "--autoplay starts at the title scene"},
+      {{"--headless", "--script", "-", "--record", "/tmp/run.txt"}, "quit\n", "--record records play in the window"},
+      {{"--autoplay", "--headless", "--record", "/nonexistent/folder/run.txt"}, "",
+       "--record /nonexistent/folder/run.txt: cannot be written"},
+      {{"--autoplay", "--record"}, "", "--record needs a file name"},
   };
   for (const Case& c : cases) {
     auto r = runNightwall(c.args, c.script);

@@ -119,6 +119,7 @@ bool AdNetwork::endShow(bool watched_to_end) {
       break;
     case Kind::Secondary: requestSecondary(); break;
   }
+  if (end_observer_) end_observer_(watched_to_end);
   return true;
 }
 

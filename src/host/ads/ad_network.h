@@ -2,6 +2,7 @@
 // request, filled or empty as set; events are queued and delivered at the start of a frame.
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class AdNetwork {
   // the screen at once; its events wait for the next deliver().
   bool finish();
   bool close();
+  // Told of every ad that leaves the screen through finish() (true) or close() (false).
+  void setEndObserver(std::function<void(bool watched_to_end)> observer) { end_observer_ = std::move(observer); }
   bool showing() const { return showing_ != None; }
   const char* showingName() const;  // nullptr, "rewarded", "interstitial" or "secondary"
   int shown(Kind k) const { return shown_[static_cast<int>(k)]; }
@@ -99,6 +102,7 @@ class AdNetwork {
   bool secondary_started_ = false;
   double now_ = 0;
   double show_started_ = 0;
+  std::function<void(bool)> end_observer_;
 };
 
 }  // namespace host

@@ -8,17 +8,20 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/app/asset_location.h"
 #include "host/app/windowed_loop.h"
+#include "host/autoplay/autoplay_session.h"
 #include "host/backend/backend.h"
 #include "host/backend/headless_backend.h"
 #include "host/backend/sdl_backend.h"
 #include "host/content_check.h"
 #include "host/content_error.h"
 #include "host/engine.h"
+#include "host/recording/input_recorder.h"
 #include "host/scenario/command_line.h"
 #include "host/scenario/scenario_runner.h"
 #include "host/scenario/script.h"
@@ -26,8 +29,6 @@
 namespace host {
 
 namespace {
-
-constexpr double kScriptFrame = 1.0 / 60.0;
 
 int badCommandLine(const std::string& why) {
   std::cerr << "nightwall: " << why << "\n" << usageText();
@@ -68,11 +69,6 @@ int run(const CommandLine& cl) {
       return 2;
     }
   }
-  if (cl.autoplay) {
-    std::cerr << "nightwall: --autoplay: the built-in bot is not part of this build yet\n";
-    return 1;
-  }
-
   // The backends outlive the engine: its scene's sounds are stopped through them.
   std::unique_ptr<HeadlessBackend> headless;
   std::unique_ptr<SdlBackend> window;
@@ -111,10 +107,10 @@ int run(const CommandLine& cl) {
       if (window) {
         if (!window->pollEvents(engine)) return false;
         window->nextFrame(engine);
-        engine.runFrame(kScriptFrame);
+        engine.runFrame(kExactFrame);
         window->present(engine);
       } else {
-        engine.runFrame(kScriptFrame);
+        engine.runFrame(kExactFrame);
       }
       return true;
     };
@@ -125,8 +121,35 @@ int run(const CommandLine& cl) {
     }
     return runner.run(*script);
   }
-  engine.loadScene(cl.scene.empty() ? "Main" : cl.scene);
-  playWindowed(engine, *window);
+
+  const std::string first_scene = cl.scene.empty() ? "Main" : cl.scene;
+  std::unique_ptr<InputRecorder> recorder;
+  if (!cl.record.empty()) {
+    try {
+      recorder = std::make_unique<InputRecorder>(engine, *backend, cl.record, options.seed, first_scene);
+    } catch (const std::runtime_error& e) {
+      std::cerr << "nightwall: " << e.what() << "\n";
+      return 2;
+    }
+  }
+  engine.loadScene(first_scene);
+  if (cl.autoplay) {
+    BotSettings bot;
+    bot.nights = cl.nights;
+    bot.never_buy = cl.never_buy;
+    bot.seed = options.seed;
+    return runAutoplay(engine, window.get(), bot, recorder.get(), std::cout);
+  }
+  if (!recorder) {
+    playWindowed(engine, *window);
+    return 0;
+  }
+  // Every frame exactly 1/60 s, so the recording replays frame for frame.
+  playWindowed(engine, *window, [&]() {
+    recorder->beforeFrame();
+    return true;
+  });
+  std::cout << recorder->finish() << "\n";
   return 0;
 }
 

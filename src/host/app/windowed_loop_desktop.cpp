@@ -1,12 +1,11 @@
 #include "host/app/windowed_loop.h"
 
-#include "host/app/windowed_frame.h"
 #include "host/backend/sdl_backend.h"
 
 namespace host {
 
-void playWindowed(Engine& engine, SdlBackend& window) {
-  while (playWindowedFrame(engine, window)) {
+void playWindowed(Engine& engine, SdlBackend& window, const BeforeExactFrame& before_frame) {
+  while (playWindowedFrame(engine, window, before_frame)) {
   }
 }
 

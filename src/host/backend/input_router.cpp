@@ -75,9 +75,7 @@ bool InputRouter::shortcutKey(Engine& engine, ButtonKey key) {
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
     SceneObject& button = **it;
     if (!button.getComponent<Button>()->answers(key)) continue;
-    Vec3 at = button.worldPosition();
-    ScreenPoint centre = worldToScreen(at.x, at.y, engine.cameraCentre());
-    if (engine.buttonAt(centre.x, centre.y) != &button) continue;  // under a dialog: a tap would not reach it
+    if (!engine.tapReaches(button)) continue;  // under a dialog: a tap would not reach it
     engine.press(button);
     return true;
   }

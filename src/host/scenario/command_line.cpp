@@ -11,11 +11,18 @@ namespace host {
 
 std::string usageText() {
   return "usage: nightwall [--headless] [--script FILE | --script -] [--save-dir DIR] [--seed N]\n"
+         "                 [--autoplay [--nights N] [--never-buy]] [--record FILE]\n"
          "                 [--scene NAME] [--assets DIR] [--verbose] [--version] [--help]\n"
          "  --headless      no window and no audio device; frames advance 1/60 s each\n"
          "  --script FILE   run a scenario script (- reads standard input), then exit\n"
          "  --save-dir DIR  where the saved progress lives (default $XDG_DATA_HOME/nightwall)\n"
          "  --seed N        seed of the game's random source (default: from the clock)\n"
+         "  --autoplay      the built-in bot plays (in the window, or --headless); one line per\n"
+         "                  night and a JSON summary on standard output\n"
+         "  --nights N      the bot stops after N nights (cleared or lost)\n"
+         "  --never-buy     the bot spends no meat: no weapon levels, no recruits\n"
+         "  --record FILE   write the run's inputs as a scenario script that replays it exactly\n"
+         "                  (nightwall --headless --script FILE in an empty --save-dir)\n"
          "  --scene NAME    start in scene NAME instead of the title scene\n"
          "  --assets DIR    play the content in DIR instead of the game's own assets\n"
          "  --verbose       echo the debug log on standard error\n"
@@ -37,6 +44,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       }
       return &args[++i];
     };
+    // A value that must not be empty (a folder, a file).
+    auto nonEmpty = [&](const char* what, std::string& into) -> bool {
+      const std::string* v = value(what);
+      if (v && v->empty()) error = a + " needs " + what;
+      if (!v || v->empty()) return false;
+      into = *v;
+      return true;
+    };
     if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--script") {
@@ -44,13 +59,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!v) return std::nullopt;
       cl.script = *v;
     } else if (a == "--save-dir") {
-      const std::string* v = value("a directory");
-      if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--save-dir needs a directory";
-        return std::nullopt;
-      }
-      cl.save_dir = *v;
+      if (!nonEmpty("a directory", cl.save_dir)) return std::nullopt;
     } else if (a == "--seed") {
       const std::string* v = value("a number");
       if (!v) return std::nullopt;
@@ -71,6 +80,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.nights = static_cast<int>(n);
+    } else if (a == "--never-buy") {
+      cl.never_buy = true;
+    } else if (a == "--record") {
+      if (!nonEmpty("a file name", cl.record)) return std::nullopt;
     } else if (a == "--scene") {
       const std::string* v = value("a scene name");
       if (!v) return std::nullopt;
@@ -94,8 +107,24 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     error = "--nights goes with --autoplay";
     return std::nullopt;
   }
+  if (cl.never_buy && !cl.autoplay) {
+    error = "--never-buy goes with --autoplay";
+    return std::nullopt;
+  }
+  if (cl.autoplay && !cl.script.empty()) {
+    error = "--autoplay and --script do not go together: the bot plays instead of a script";
+    return std::nullopt;
+  }
+  if (cl.autoplay && !cl.scene.empty()) {
+    error = "--autoplay starts at the title scene; it does not take --scene";
+    return std::nullopt;
+  }
+  if (!cl.record.empty() && !cl.script.empty()) {
+    error = "--record records play in the window or the bot's, not a script (a script is its own recording)";
+    return std::nullopt;
+  }
   if (cl.headless && cl.script.empty() && !cl.autoplay && !cl.help && !cl.version) {
-    error = "--headless needs --script";
+    error = "--headless needs --script or --autoplay";
     return std::nullopt;
   }
   return cl;

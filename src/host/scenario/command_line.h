@@ -15,6 +15,8 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   bool autoplay = false;
   int nights = 0;          // 0: no limit
+  bool never_buy = false;  // the bot spends no meat (weapon levels, recruits)
+  std::string record;      // write the run's inputs here as a scenario script; empty: none
   std::string scene;       // start in this scene instead of the title ("Testbed")
   std::string assets_dir;  // empty: the game's own assets
   bool verbose = false;

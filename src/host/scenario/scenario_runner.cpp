@@ -13,7 +13,6 @@
 #include "host/scenario/decimal.h"
 #include "host/scenario/state_dump.h"
 #include "host/templates.h"
-#include "host/ui/widgets.h"
 
 namespace host {
 
@@ -85,11 +84,7 @@ int ScenarioRunner::execute(const ScriptCommand& cmd) {
     const std::string& handler = cmd.words[0];
     int index = cmd.numbers.empty() ? 0 : static_cast<int>(cmd.numbers[0]);
     bool by_index = Handlers::instance().takesIndex(handler);
-    SceneObject* target = nullptr;
-    for (SceneObject* b : engine_.visibleButtons()) {
-      Button* btn = b->getComponent<Button>();
-      if (btn->handler == handler && (!by_index || btn->index == index)) target = b;  // last drawn is topmost
-    }
+    SceneObject* target = engine_.topmostButton(handler, index);
     if (!target)
       return fail(cmd, 3,
                   "no visible button bound to " + quoted(handler) + (by_index ? " " + std::to_string(index) : std::string()));

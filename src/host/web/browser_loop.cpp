@@ -17,6 +17,7 @@ constexpr double kEarlyMs = 2.0;
 struct BrowserLoop {
   Engine* engine = nullptr;
   SdlBackend* window = nullptr;
+  BeforeExactFrame before_frame;
   double last_ms = 0;
 };
 BrowserLoop g_loop;
@@ -36,7 +37,15 @@ void animationFrame() {
   double elapsed = now - g_loop.last_ms;
   if (fps > 0 && elapsed < 1000.0 / fps - kEarlyMs) return;  // a faster display than the game
   g_loop.last_ms = now;
-  engine.runFrame(elapsed / 1000.0);
+  double dt = elapsed / 1000.0;
+  if (g_loop.before_frame) {
+    if (!g_loop.before_frame()) {
+      emscripten_cancel_main_loop();
+      return;
+    }
+    dt = kExactFrame;
+  }
+  engine.runFrame(dt);
   g_loop.window->present(engine);
 }
 
@@ -48,9 +57,10 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void*) {
 
 }  // namespace
 
-void playWindowed(Engine& engine, SdlBackend& window) {
+void playWindowed(Engine& engine, SdlBackend& window, const BeforeExactFrame& before_frame) {
   g_loop.engine = &engine;
   g_loop.window = &window;
+  g_loop.before_frame = before_frame;
   g_loop.last_ms = emscripten_get_now();
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
   // Simulating an infinite loop keeps the caller's stack, with the engine and the window on
