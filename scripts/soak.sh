@@ -13,6 +13,10 @@ fi
 "$ROOT/scripts/setup.sh" --sanitizers --no-build
 "$ROOT/scripts/sanitized_build.sh" "$ROOT/build-sanitize"
 source "$ROOT/scripts/sanitizer_env.sh"
+# AddressSanitizer holds freed memory back in a quarantine (256 MB by default) to catch late
+# uses; that fills over the first nights and would hide what the game itself keeps. A small
+# quarantine still catches uses soon after a free and lets the memory figures mean something.
+export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 work="$(mktemp -d)"
