@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and running Nightwall needs on Debian 12, then configures and builds.
-# Idempotent and quiet when everything is already there. Used by ./run and ./test.
+# Idempotent and quiet when everything is already there. Used by ./run, ./test and ./bench;
+# NIGHTWALL_BUILD names another build folder, NIGHTWALL_CMAKE_ARGS its configuration.
 set -euo pipefail
 
 PACKAGES=(
@@ -34,9 +35,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="$ROOT/build"
+BUILD="${NIGHTWALL_BUILD:-$ROOT/build}"
 if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # shellcheck disable=SC2086  # the arguments are words on purpose
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja ${NIGHTWALL_CMAKE_ARGS:--DCMAKE_BUILD_TYPE=RelWithDebInfo} >/dev/null
 fi
 # Ninja shows progress while it works and one line when there is nothing to do.
 cmake --build "$BUILD" -- -j"$(nproc)"
