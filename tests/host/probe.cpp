@@ -13,4 +13,5 @@ void Probe::registerType() { host::ComponentRegistry::instance().add<Probe>("Pro
 void Probe::fixedTick() {
   journal().push_back("tick " + label);
   if (ticks++ == spawn_at_tick) host::engine().instantiate("Pre/probe", {0, 0, 0});
+  if (on_tick) on_tick(*this);
 }

@@ -1,5 +1,6 @@
 // A test component that writes every lifecycle call it gets into one shared journal.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Probe : host::Component {
   int spawn_at_tick = -1;  // at this fixed tick (counted from 0) the probe makes a "Pre/probe"
   host::ObjRef target;
   int ticks = 0;
+  std::function<void(Probe&)> on_tick;  // a test's own doings in the fixed tick, after the journal
 
   void onCreate() override { journal().push_back("create " + label); }
   void onBegin() override { journal().push_back("begin " + label); }
