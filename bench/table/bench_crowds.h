@@ -11,4 +11,9 @@ constexpr int kMeasuredTicks = 400;
 // numbers in the air.
 constexpr int kIntoTheNight = 100;
 
-inline void crowdSizes(benchmark::internal::Benchmark* b) { b->Arg(50)->Arg(200)->Arg(1000); }
+// Small crowds take little time, so each figure is the median of a few runs.
+constexpr int kRepetitions = 5;
+
+inline void crowdSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(50)->Arg(200)->Arg(1000)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+}

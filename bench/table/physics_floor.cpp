@@ -60,11 +60,28 @@ b2Body* copyOf(b2World& world, const b2Body& from) {
 
 }  // namespace
 
+namespace {
+// Last in the tree, so its fixed tick comes after every other and right before the physics step.
+struct ForcesToTheFloor : host::Component {
+  PhysicsFloor* floor = nullptr;
+  void fixedTick() override { floor->takeForces(); }
+};
+}  // namespace
+
 PhysicsFloor::PhysicsFloor(host::Scene& scene) : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   copyBodies(scene);
+  auto hand = std::make_unique<host::SceneObject>("forces_to_the_floor");
+  auto* forces = hand->addComponent<ForcesToTheFloor>("ForcesToTheFloor");
+  forces->floor = this;
+  hand_ = host::ObjRef(hand.get());
+  scene.root().addChild(std::move(hand));
+  forces->begun = true;  // it has nothing to begin with: it ticks from the next pass on
+  scene.componentBegun(*hand_, *forces);
 }
 
-PhysicsFloor::~PhysicsFloor() = default;
+PhysicsFloor::~PhysicsFloor() {
+  if (host::SceneObject* hand = hand_.get()) hand->destroy();
+}
 
 int PhysicsFloor::bodies() const { return world_->GetBodyCount(); }
 
@@ -102,10 +119,10 @@ void PhysicsFloor::copyBodies(host::Scene& scene) {
     from->GetMassData(&md);
     if (to->GetType() == b2_dynamicBody) to->SetMassData(&md);
   }
-  for (host::RigidBody* rb : rigid_bodies) mirrors_.push_back({host::ObjRef(&rb->object()), rb->body, copies[rb->body]});
+  for (host::RigidBody* rb : rigid_bodies) mirrors_.push_back({host::ObjRef(&rb->object()), rb, copies[rb->body]});
 }
 
-void PhysicsFloor::follow() {
+void PhysicsFloor::takeForces() {
   for (size_t i = 0; i < mirrors_.size();) {
     Mirror& m = mirrors_[i];
     if (!m.object) {
@@ -114,8 +131,8 @@ void PhysicsFloor::follow() {
       mirrors_.pop_back();
       continue;
     }
-    m.copy->SetLinearVelocity(m.game_body->GetLinearVelocity());
-    m.copy->SetAwake(m.game_body->IsAwake());
+    host::Vec3 f = m.body->pending_force;
+    if (f != host::Vec3{}) m.copy->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
     ++i;
   }
 }

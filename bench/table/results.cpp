@@ -18,6 +18,8 @@ bool Results::ReportContext(const Context&) { return true; }
 
 void Results::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
+    // Of a repeated benchmark, the median stands for it.
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
     std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
     if (run.error_occurred) {
       skipped_[name] = run.error_message;

@@ -1,5 +1,5 @@
 // What the benchmarks of one run measured, by name ("BM_Tick/1000"): the time per iteration
-// in milliseconds and the counters, as the table needs them.
+// in milliseconds and the counters, as the table needs them (the median of repeated ones).
 #pragma once
 #include <benchmark/benchmark.h>
 

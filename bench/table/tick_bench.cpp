@@ -15,14 +15,13 @@ void BM_Tick(benchmark::State& state) {
   for (auto _ : state) crowd.tick();
 }
 
-// The game runs alongside, untimed, so that the floor's bodies move as the game's do.
+// The game runs alongside, untimed, and hands the floor the forces of each tick.
 void BM_PhysicsFloor(benchmark::State& state) {
   BattleCrowd crowd(static_cast<int>(state.range(0)));
   crowd.ticks(kWarmUpTicks);
   PhysicsFloor floor(*crowd.engine().scene());
   for (auto _ : state) {
     crowd.tick();
-    floor.follow();
     auto start = std::chrono::steady_clock::now();
     floor.step();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -16,6 +16,17 @@ class SceneObject;
 struct Callbacks {
   bool fixed_tick = true, frame_tick = true;
   bool area_enter = true, area_stay = true, area_exit = true, body_contact = true;
+
+  static constexpr Callbacks none() { return {false, false, false, false, false, false}; }
+  Callbacks& operator|=(const Callbacks& o) {
+    fixed_tick |= o.fixed_tick;
+    frame_tick |= o.frame_tick;
+    area_enter |= o.area_enter;
+    area_stay |= o.area_stay;
+    area_exit |= o.area_exit;
+    body_contact |= o.body_contact;
+    return *this;
+  }
 };
 template <class T>
 constexpr Callbacks callbacksOf();

@@ -15,6 +15,16 @@ namespace host {
 namespace {
 Engine* g_engine = nullptr;
 
+bool listensTo(const Callbacks& has, PhysicsEvent::Kind kind) {
+  switch (kind) {
+    case PhysicsEvent::Kind::AreaEnter: return has.area_enter;
+    case PhysicsEvent::Kind::AreaStay: return has.area_stay;
+    case PhysicsEvent::Kind::AreaExit: return has.area_exit;
+    case PhysicsEvent::Kind::BodyContact: return has.body_contact;
+  }
+  return true;
+}
+
 void forEachInTree(SceneObject& o, const std::function<void(SceneObject&)>& fn) {
   fn(o);
   for (size_t i = 0; i < o.children().size(); ++i) forEachInTree(*o.children()[i], fn);
@@ -175,36 +185,32 @@ void Engine::fixedStep() {
 void Engine::sweepDestroyed() {
   if (!scene_) return;
   // An exit may destroy more objects; a few rounds settle any chain the game makes.
-  for (int round = 0; round < 4 && scene_->hasDestroyed() && physics_->endOverlapsOfDestroyed(); ++round)
+  for (int round = 0; round < 4 && scene_->hasDestroyed(); ++round) {
+    scene_->collectDestroyed(destroyed_);
+    if (!physics_->endOverlapsOfDestroyed(destroyed_)) break;
     deliverPhysicsEvents();
+  }
   scene_->sweepDestroyed();
   scene_->settleLists();
 }
 
 void Engine::deliverPhysicsEvents() {
-  for (const PhysicsEvent& ev : physics_->takeEvents()) {
+  physics_->takeEvents(events_);
+  for (const PhysicsEvent& ev : events_) {
     SceneObject* receiver = ev.receiver.get();
+    if (!receiver || !listensTo(receiver->listening(), ev.kind)) continue;
     SceneObject* other = ev.other.get();
-    if (!receiver || !other || receiver->destroyed() || !receiver->activeInHierarchy()) continue;
+    if (!other || receiver->destroyed() || !receiver->activeInHierarchy()) continue;
     size_t n = receiver->components().size();
     for (size_t i = 0; i < n && i < receiver->components().size(); ++i) {
       if (receiver->destroyed()) break;
       Component* c = receiver->components()[i].get();
-      if (!c->begun) continue;
-      const Callbacks& has = c->callbacks;
+      if (!c->begun || !listensTo(c->callbacks, ev.kind)) continue;
       switch (ev.kind) {
-        case PhysicsEvent::Kind::AreaEnter:
-          if (has.area_enter) c->onAreaEnter(*other);
-          break;
-        case PhysicsEvent::Kind::AreaStay:
-          if (has.area_stay) c->onAreaStay(*other);
-          break;
-        case PhysicsEvent::Kind::AreaExit:
-          if (has.area_exit) c->onAreaExit(*other);
-          break;
-        case PhysicsEvent::Kind::BodyContact:
-          if (has.body_contact) c->onBodyContact(*other);
-          break;
+        case PhysicsEvent::Kind::AreaEnter: c->onAreaEnter(*other); break;
+        case PhysicsEvent::Kind::AreaStay: c->onAreaStay(*other); break;
+        case PhysicsEvent::Kind::AreaExit: c->onAreaExit(*other); break;
+        case PhysicsEvent::Kind::BodyContact: c->onBodyContact(*other); break;
       }
     }
   }

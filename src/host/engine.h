@@ -106,6 +106,8 @@ class Engine {
   std::vector<std::pair<ObjRef, Component*>> waiting_begin_;  // made on objects not shown yet
   uint64_t shown_at_last_begins_ = 0;
   std::vector<std::string> sounds_started_;
+  std::vector<PhysicsEvent> events_;       // being delivered
+  std::vector<SceneObject*> destroyed_;    // about to be freed
   Vec3 camera_{0, -0.8f, 0};
   bool inside_frame_ = false;
 };

@@ -62,6 +62,7 @@ Scene::~Scene() {
 }
 
 void Scene::componentBegun(SceneObject& object, Component& component) {
+  object.noteBegun(component);
   if (component.callbacks.fixed_tick) fixed_ticks_.add(object, component);
   if (component.callbacks.frame_tick) frame_ticks_.add(object, component);
   if (dynamic_cast<SkeletonPlayer*>(&component)) skeletons_.add(object, component);
@@ -125,24 +126,27 @@ void Scene::forget(SceneObject& dead) {
   });
 }
 
-void Scene::sweep(SceneObject& o) {
-  auto& kids = const_cast<std::vector<std::unique_ptr<SceneObject>>&>(o.children());
-  for (size_t i = 0; i < kids.size();) {
-    if (kids[i]->destroyed()) {
-      forget(*kids[i]);
-      std::unique_ptr<SceneObject> dead = o.detachChild(kids[i].get());
-      dead.reset();
-    } else {
-      sweep(*kids[i]);
-      ++i;
-    }
-  }
+void Scene::noteDestroyed(SceneObject& obj) { destroyed_.push_back(ObjRef(&obj)); }
+
+void Scene::collectDestroyed(std::vector<SceneObject*>& out) const {
+  out.clear();
+  for (const ObjRef& top : destroyed_)
+    if (SceneObject* o = top.get()) forEachBelow(*o, [&](SceneObject& below) { out.push_back(&below); });
 }
 
 void Scene::sweepDestroyed() {
-  if (!has_destroyed_) return;
-  has_destroyed_ = false;
-  sweep(*root_);
+  if (destroyed_.empty()) return;
+  std::vector<ObjRef> tops;
+  tops.swap(destroyed_);
+  std::sort(tops.begin(), tops.end(), [](const ObjRef& a, const ObjRef& b) {
+    return (a ? a->treeOrder() : 0) < (b ? b->treeOrder() : 0);
+  });
+  for (const ObjRef& top : tops) {
+    SceneObject* o = top.get();
+    if (!o || !o->parent()) continue;  // freed with a destroyed parent already
+    forget(*o);
+    o->parent()->detachChild(o).reset();
+  }
 }
 
 }  // namespace host

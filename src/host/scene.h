@@ -22,13 +22,15 @@ class Scene {
   // A '/'-separated path of names from the scene root ("ui_day/txt").
   SceneObject* find(const std::string& path) const { return root_->find(path); }
 
-  // Destruction bookkeeping (called by SceneObject).
+  // Destruction bookkeeping (called by SceneObject): obj and everything below it are marked.
   void scheduleDelayedDestroy(SceneObject* obj);
-  void noteDestroyed() { has_destroyed_ = true; }
-  bool hasDestroyed() const { return has_destroyed_; }
+  void noteDestroyed(SceneObject& obj);
+  bool hasDestroyed() const { return !destroyed_.empty(); }
+  // Every object marked destroyed and not freed yet, depth first from each marked top.
+  void collectDestroyed(std::vector<SceneObject*>& out) const;
   // Counts scheduled destructions down by dt game seconds.
   void tickDelayedDestroys(float dt);
-  // Frees every object marked destroyed, with its subtree.
+  // Frees every object marked destroyed, with its subtree, in tree order.
   void sweepDestroyed();
 
   // Calls fn for every object of the scene, depth first in child order (root excluded).
@@ -59,7 +61,6 @@ class Scene {
     fn(o);
     for (size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i], fn);
   }
-  void sweep(SceneObject& o);
   void forget(SceneObject& dead);
   void relabel();
   template <class Fn>
@@ -70,7 +71,7 @@ class Scene {
   std::string name_;
   std::unique_ptr<SceneObject> root_;
   std::vector<ObjRef> delayed_;
-  bool has_destroyed_ = false;
+  std::vector<ObjRef> destroyed_;  // the tops of the destroyed subtrees
   ComponentList fixed_ticks_, frame_ticks_, skeletons_;
   uint64_t shown_ = 0;
 };

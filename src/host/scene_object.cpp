@@ -117,7 +117,9 @@ void SceneObject::addChild(std::unique_ptr<SceneObject> child) {
   added.setSceneTree(scene_);
   children_.push_back(std::move(child));
   added.parentChanged();
-  if (scene_) scene_->placeInTreeOrder(added);
+  if (!scene_) return;
+  scene_->placeInTreeOrder(added);
+  if (added.destroyed_) scene_->noteDestroyed(added);
 }
 
 // Under a new parent (or none): shown or hidden with it, placed from it.
@@ -284,9 +286,14 @@ void SceneObject::tickDestroyDelay(float dt) {
 
 void SceneObject::markDestroyedTree() {
   if (destroyed_) return;
+  markBelow();
+  if (Scene* s = scene()) s->noteDestroyed(*this);
+}
+
+void SceneObject::markBelow() {
   destroyed_ = true;
-  for (auto& c : children_) c->markDestroyedTree();
-  if (Scene* s = scene()) s->noteDestroyed();
+  for (auto& c : children_)
+    if (!c->destroyed_) c->markBelow();
 }
 
 SceneObject& SceneObject::part(const std::string& path) const {

@@ -137,6 +137,10 @@ class SceneObject {
   void setTreeOrder(uint64_t key) { tree_order_ = key; }
   // Changes whenever the object or a parent moves to another parent.
   uint32_t parentageStamp() const { return parentage_stamp_; }
+  // The callbacks that the object's begun components have: an area event for an object that
+  // has none of its kind is not delivered.
+  const Callbacks& listening() const { return listening_; }
+  void noteBegun(const Component& c) { listening_ |= c.callbacks; }
 
  private:
   // Whether a component is a T: its class, else a base of it asked once per class.
@@ -154,6 +158,7 @@ class SceneObject {
   void placementChanged();
   void parentChanged();
   void refreshActiveInHierarchy();
+  void markBelow();
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -173,6 +178,7 @@ class SceneObject {
   mutable uint32_t world_frame_ = 0;  // ... and the screen frame is the one it was made in
   uint64_t tree_order_ = 0;
   uint32_t parentage_stamp_ = 0;
+  Callbacks listening_ = Callbacks::none();
   bool destroy_scheduled_ = false;
   float destroy_delay_ = 0;
   std::string template_path_;

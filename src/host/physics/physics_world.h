@@ -11,6 +11,7 @@
 namespace host {
 
 class RigidBody;
+class SceneObject;
 class Area;
 class Collider;
 
@@ -49,11 +50,13 @@ class PhysicsWorld {
   // forces, steps Box2D, writes positions back, then finds area overlaps and contacts.
   // Events are collected, never delivered from inside the step.
   void step(float dt);
-  // Hands over the events of the steps since the last take; the engine delivers them.
+  // Hands over the events of the steps since the last take; the engine delivers them. The
+  // buffer given is emptied and kept for the next steps, so no step allocates anew.
+  void takeEvents(std::vector<PhysicsEvent>& into);
   std::vector<PhysicsEvent> takeEvents();
   // Before destroyed objects are freed: their areas' overlaps end now, with exits for the
   // surviving partners naming them. Returns whether there are any such exits to deliver.
-  bool endOverlapsOfDestroyed();
+  bool endOverlapsOfDestroyed(const std::vector<SceneObject*>& destroyed);
 
   // Drops every body, area and collider (scene change).
   void clear();

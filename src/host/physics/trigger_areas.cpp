@@ -74,7 +74,11 @@ void TriggerAreas::placeLiveAreas(const LayerTable& layers) {
     s.live_step = step_;  // it takes part and hears its exits, whatever its layer meets
     int layer = s.area->layer_index;
     if (layer < 0 || layer >= layers.count() || !layers.meetsAny(layer)) continue;
-    s.shape = placeShape(s.area->def, s.circle, obj.worldPlacement());
+    uint64_t stamp = obj.placementStamp();
+    if (stamp != s.placed_for) {  // placed anew only once its object has moved
+      s.shape = placeShape(s.area->def, s.circle, obj.worldPlacement());
+      s.placed_for = stamp;
+    }
     layers_[layer].slots.push_back(i);
     layers_[layer].boxes.push_back(s.shape.bounds());
   }
@@ -128,6 +132,7 @@ TriggerGrid& TriggerAreas::gridOf(Members& m) {
 
 void TriggerAreas::testPair(uint32_t a, uint32_t b) {
   if (!shapesOverlap(slots_[a].shape, slots_[b].shape)) return;
+  slots_[a].paired_step = slots_[b].paired_step = step_;
   OverlapPairs::Noted noted = pairs_.note(a, b);
   if (noted == OverlapPairs::Noted::Repeated) return;
   bool entered = noted == OverlapPairs::Noted::Entered;
@@ -137,17 +142,32 @@ void TriggerAreas::testPair(uint32_t a, uint32_t b) {
   }
 }
 
-bool TriggerAreas::endOverlapsOfDestroyed(std::vector<PhysicsEvent>& events) {
-  auto destroyed = [&](uint32_t slot) {
+bool TriggerAreas::endOverlapsOfDestroyed(const std::vector<SceneObject*>& destroyed,
+                                          std::vector<PhysicsEvent>& events) {
+  // Only areas that overlapped something in the last step can have pairs to end.
+  std::vector<uint32_t>& dying = dying_;
+  dying.clear();
+  for (SceneObject* o : destroyed)
+    for (auto& c : o->components())
+      if (auto* area = dynamic_cast<Area*>(c.get()); area && area->proxy >= 0) {
+        Slot& s = slots_[area->proxy];
+        if (s.paired_step != step_ || s.dying) continue;
+        s.dying = true;
+        dying.push_back(static_cast<uint32_t>(area->proxy));
+      }
+  if (dying.empty()) return false;
+  auto isDying = [&](uint32_t slot) { return slots_[slot].dying; };
+  pairs_.dropPairsWith(isDying, gone_);
+  for (uint32_t slot : dying) slots_[slot].dying = false;
+  events_ = &events;
+  size_t before = events.size();
+  auto destroyedNow = [&](uint32_t slot) {
     const SceneObject* o = slots_[slot].object.get();
     return !o || o->destroyed();
   };
-  pairs_.dropPairsWith(destroyed, gone_);
-  events_ = &events;
-  size_t before = events.size();
   for (auto [a, b] : gone_) {
-    if (!destroyed(a)) emit(PhysicsEvent::Kind::AreaExit, a, b);
-    if (!destroyed(b)) emit(PhysicsEvent::Kind::AreaExit, b, a);
+    if (!destroyedNow(a)) emit(PhysicsEvent::Kind::AreaExit, a, b);
+    if (!destroyedNow(b)) emit(PhysicsEvent::Kind::AreaExit, b, a);
   }
   events_ = nullptr;
   return events.size() > before;

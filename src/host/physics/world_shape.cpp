@@ -26,17 +26,14 @@ WorldShape placeShape(const ShapeDef& def, bool circle, const Placement& at) {
     s.half_w = def.size[0] * ax / 2;
     s.half_h = def.size[1] * ay / 2;
   }
-  return s;
-}
-
-Aabb WorldShape::bounds() const {
-  float ex = half_w, ey = half_h;
+  float ex = s.half_w, ey = s.half_h;
   if (!circle) {
-    float c = std::fabs(cos_a), s = std::fabs(sin_a);
-    ex = c * half_w + s * half_h;
-    ey = s * half_w + c * half_h;
+    float c = std::fabs(s.cos_a), n = std::fabs(s.sin_a);
+    ex = c * s.half_w + n * s.half_h;
+    ey = n * s.half_w + c * s.half_h;
   }
-  return {cx - ex, cy - ey, cx + ex, cy + ey};
+  s.box = {s.cx - ex, s.cy - ey, s.cx + ex, s.cy + ey};
+  return s;
 }
 
 namespace {

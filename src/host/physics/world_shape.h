@@ -25,10 +25,11 @@ struct WorldShape {
   float half_w = 0, half_h = 0;  // box half extents; a circle keeps its radius in both
   float angle = 0;             // box rotation in radians
   float cos_a = 1, sin_a = 0;
+  Aabb box;                    // the bounding box, made with the shape
 
   float radius() const { return half_w; }
   bool axisAligned() const { return !circle && sin_a == 0 && cos_a == 1; }
-  Aabb bounds() const;
+  const Aabb& bounds() const { return box; }
 };
 
 // The shape on an object placed so: the offset turns and scales (mirrors too) with the object;
