@@ -19,7 +19,7 @@ FrameTarget::FrameTarget(Kind kind) {
     return;
   }
   SDL_RenderSetLogicalSize(target_, host::kLogicalWidth, host::kLogicalHeight);
-  auto renderer = std::make_unique<host::Renderer>(target_);
+  auto renderer = std::make_unique<host::Renderer>(target_, surface_);
   if (!renderer->open(why_)) return;
   renderer_ = std::move(renderer);
 }

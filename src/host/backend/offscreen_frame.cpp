@@ -28,7 +28,7 @@ bool OffscreenFrame::ready(std::string& error) {
     error = std::string("cannot make a software renderer: ") + SDL_GetError();
     return false;
   }
-  auto renderer = std::make_unique<Renderer>(target_);
+  auto renderer = std::make_unique<Renderer>(target_, surface_);
   if (!renderer->open(error)) return false;
   renderer_ = std::move(renderer);
   return true;
