@@ -49,9 +49,10 @@ struct Samples4 {
 
 // Four pixels of the picture, filtered, tinted and blended over out[0..3] (straight alpha over:
 // the colour by its alpha, what is there by the rest; alpha = a + there's alpha (1 - a)).
-inline void overFour(const Texels& tx, const Samples4& in, uint32_t* out) {
-  Pixels4 any = (in.c00 | in.c10 | in.c01 | in.c11) >> 24;
-  if ((any[0] | any[1] | any[2] | any[3]) == 0) return;  // nothing of the picture here
+[[gnu::always_inline]] inline void overFour(const Texels& tx, const Samples4& in, uint32_t* out) {
+  typedef uint64_t Two64 __attribute__((vector_size(16)));
+  Two64 any = (Two64)((in.c00 | in.c10 | in.c01 | in.c11) & 0xff000000u);
+  if ((any[0] | any[1]) == 0) return;  // nothing of the picture here
   Lanes8 fx = bothLanes(in.fx), fy = bothLanes(in.fy);
   Lanes8 w11 = (fx * fy) >> 8, w10 = fx - w11, w01 = fy - w11, w00 = 256 - fx - fy + w11;  // sum 256
   Lanes8 br = (blueRed(in.c00) * w00 + blueRed(in.c10) * w10 + blueRed(in.c01) * w01 + blueRed(in.c11) * w11) >> 8;
@@ -62,7 +63,14 @@ inline void overFour(const Texels& tx, const Samples4& in, uint32_t* out) {
     br = div255(br * (Lanes8){c.b, c.r, c.b, c.r, c.b, c.r, c.b, c.r});
     ga = div255(ga * (Lanes8){c.g, c.a, c.g, c.a, c.g, c.a, c.g, c.a});
   }
-  Lanes8 alpha = bothLanes((Pixels4)ga >> 16), keep = 255 - alpha;
+  Pixels4 ga32 = (Pixels4)ga;
+  Two64 alphas = (Two64)(ga32 & 0xffff0000u);
+  if ((alphas[0] & alphas[1]) == 0x00ff000000ff0000u) {  // all four opaque: they cover what is there
+    Pixels4 result = (Pixels4)br | (ga32 << 8);
+    __builtin_memcpy(out, &result, sizeof result);
+    return;
+  }
+  Lanes8 alpha = bothLanes(ga32 >> 16), keep = 255 - alpha;
   Lanes8 opaque_ga = (Lanes8)(((Pixels4)ga & 0xffff) | (255u << 16));
   Pixels4 there;
   __builtin_memcpy(&there, out, sizeof there);
@@ -92,11 +100,47 @@ void spanByFours(const Texels& tx, const Span& sp, Fetch fetch) {
 
 inline Pixels4 fraction(Coords4 v) { return ((Pixels4)v >> (kFraction - 8)) & 0xff; }
 
+#if defined(__clang__)
+#define NIGHTWALL_SHUFFLE(a, b, ...) __builtin_shufflevector(a, b, __VA_ARGS__)
+#else
+#define NIGHTWALL_SHUFFLE(a, b, ...) __builtin_shuffle(a, b, (Pixels4){__VA_ARGS__})
+#endif
+
+// Two texels side by side (the left and right ones a sample point falls between), for two sample
+// points: {left 0, right 0, left 1, right 1}.
+inline Pixels4 pairs(const uint32_t* a, const uint32_t* b) {
+  uint64_t first, second;
+  __builtin_memcpy(&first, a, 8);
+  __builtin_memcpy(&second, b, 8);
+  typedef uint64_t Two64 __attribute__((vector_size(16)));
+  return (Pixels4)(Two64){first, second};
+}
+
 // Bilinear everywhere: a turned or stretched picture.
 void turnedSpan(const Texels& tx, const Span& sp) {
   const uint32_t* p = tx.corner;
   const int pitch = tx.pitch;
-  spanByFours(tx, sp, [&](Coords4 s, Coords4 t, bool) {
+  int32_t s = sp.s, t = sp.t;
+  const int32_t ds = sp.s_step, dt = sp.t_step;
+  Coords4 s4 = {s, s + ds, s + 2 * ds, s + 3 * ds}, t4 = {t, t + dt, t + 2 * dt, t + 3 * dt};
+  int i = 0;
+  for (; i + 4 <= sp.count; i += 4, s4 += 4 * ds, t4 += 4 * dt) {
+    const uint32_t* q0 = p + (t >> kFraction) * pitch + (s >> kFraction);
+    const uint32_t* q1 = p + ((t + dt) >> kFraction) * pitch + ((s + ds) >> kFraction);
+    const uint32_t* q2 = p + ((t + 2 * dt) >> kFraction) * pitch + ((s + 2 * ds) >> kFraction);
+    const uint32_t* q3 = p + ((t + 3 * dt) >> kFraction) * pitch + ((s + 3 * ds) >> kFraction);
+    s += 4 * ds;
+    t += 4 * dt;
+    Pixels4 top01 = pairs(q0, q1), top23 = pairs(q2, q3);
+    Pixels4 bottom01 = pairs(q0 + pitch, q1 + pitch), bottom23 = pairs(q2 + pitch, q3 + pitch);
+    Samples4 in{NIGHTWALL_SHUFFLE(top01, top23, 0, 2, 4, 6), NIGHTWALL_SHUFFLE(top01, top23, 1, 3, 5, 7),
+                NIGHTWALL_SHUFFLE(bottom01, bottom23, 0, 2, 4, 6), NIGHTWALL_SHUFFLE(bottom01, bottom23, 1, 3, 5, 7),
+                fraction(s4), fraction(t4)};
+    overFour(tx, in, sp.out + i);
+  }
+  if (i == sp.count) return;
+  Span rest{sp.out + i, sp.count - i, s, t, ds, dt};
+  spanByFours(tx, rest, [&](Coords4 s, Coords4 t, bool) {
     Coords4 x = s >> kFraction, y = t >> kFraction;
     const uint32_t* q[4] = {p + y[0] * pitch + x[0], p + y[1] * pitch + x[1], p + y[2] * pitch + x[2],
                             p + y[3] * pitch + x[3]};
@@ -144,18 +188,29 @@ void alignedSpan(const Texels& tx, const Span& sp) {
 // The pixels [first, last] of a row whose centres map inside [0, size) along one texel axis,
 // where the axis reads `at` at the row's x = 0 centre and grows by `per_pixel` (1 / per_pixel
 // is `inverse`).
-void keepInside(float at, float per_pixel, float inverse, float size, float& first, float& last) {
-  if (std::fabs(per_pixel) < 1e-12f) {
+// The smallest whole number at or above v (v well inside the range of int).
+inline int ceilToInt(float v) {
+  int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;
+}
+
+[[gnu::always_inline]] inline void keepInside(float at, float per_pixel, float inverse, float size, int& first,
+                                              int& last) {
+  if (per_pixel == 0) {
     if (at < 0 || at >= size) first = 1, last = 0;
     return;
   }
   float a = -at * inverse, b = (size - at) * inverse;
   if (a > b) std::swap(a, b);
-  first = std::max(first, std::ceil(a));
-  last = std::min(last, std::ceil(b) - 1);
+  // Far outside the screen is as good as its edge.
+  first = std::max(first, ceilToInt(std::max(a, -1e6f)));
+  last = std::min(last, ceilToInt(std::min(b, 1e6f)) - 1);
 }
 
-int32_t toFixed(float v) { return static_cast<int32_t>(std::floor(v * kOne + 0.5f)); }
+inline int32_t toFixed(float v) {
+  float f = v * kOne;
+  return static_cast<int32_t>(f < 0 ? f - 0.5f : f + 0.5f);
+}
 
 }  // namespace
 
@@ -181,8 +236,8 @@ void rasterQuad(const RasterTarget& target, const RasterSource& source, ScreenPo
   const SDL_Rect& clip = target.clip;
   int y0 = std::max(clip.y, static_cast<int>(std::floor(min_y)));
   int y1 = std::min(clip.y + clip.h - 1, static_cast<int>(std::ceil(max_y)));
-  float x_first = std::max(static_cast<float>(clip.x), std::floor(min_x));
-  float x_last = std::min(static_cast<float>(clip.x + clip.w - 1), std::ceil(max_x));
+  int x_first = std::max(clip.x, static_cast<int>(std::floor(min_x)));
+  int x_last = std::min(clip.x + clip.w - 1, static_cast<int>(std::ceil(max_x)));
   if (y0 > y1 || x_first > x_last) return;
 
   const int source_pitch = source.pixels->pitch / 4;
@@ -204,11 +259,10 @@ void rasterQuad(const RasterTarget& target, const RasterSource& source, ScreenPo
     // Texel coordinates at the centre of this row's pixel x = 0.
     float cy = y + 0.5f - top_left.y, cx = 0.5f - top_left.x;
     float s_row = s_x * cx + s_y * cy, t_row = t_x * cx + t_y * cy;
-    float first = x_first, last = x_last;
-    keepInside(s_row, s_x, s_inverse, w, first, last);
-    keepInside(t_row, t_x, t_inverse, h, first, last);
-    if (first > last) continue;
-    int x = static_cast<int>(first), end = static_cast<int>(last);
+    int x = x_first, end = x_last;
+    keepInside(s_row, s_x, s_inverse, w, x, end);
+    keepInside(t_row, t_x, t_inverse, h, x, end);
+    if (x > end) continue;
     Span span{pixels + static_cast<ptrdiff_t>(y) * target_pitch + x, 0, toFixed(s_row + s_x * x + s_offset),
               toFixed(t_row + t_x * x + t_offset), s_step, t_step};
     // Rounding may leave an end pixel a hair outside the picture: those go.

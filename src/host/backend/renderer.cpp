@@ -34,8 +34,12 @@ const Color kStickHintKnob{255, 255, 255, 36};
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, SDL_Surface* software_target)
-    : target_(target), software_target_(software_target), sprites_(target), texts_(target) {}
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* software_target, int raster_threads)
+    : target_(target),
+      software_target_(software_target),
+      sprites_(target),
+      texts_(target),
+      raster_threads_(raster_threads) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::open(std::string& error) { return texts_.open(error); }
@@ -70,7 +74,12 @@ void Renderer::flushSprites() {
     return;
   }
   SDL_RenderFlush(target_);  // what SDL was asked to draw first is in the pixels first
-  batch_.drawInto(raster_, output_scale_, output_offset_, sprites_);
+  batch_.drawInto(raster_, output_scale_, output_offset_, sprites_, rasterWorkers());
+}
+
+RasterWorkers& Renderer::rasterWorkers() {
+  if (!workers_) workers_ = std::make_unique<RasterWorkers>(raster_threads_);
+  return *workers_;
 }
 
 void Renderer::drawFrame(Engine& engine) {

@@ -30,8 +30,9 @@ class Joystick;
 
 class Renderer {
  public:
-  // software_target: the surface a software renderer draws on, when it is not a window's.
-  explicit Renderer(SDL_Renderer* target, SDL_Surface* software_target = nullptr);
+  // software_target: the surface a software renderer draws on, when it is not a window's;
+  // raster_threads: how many threads draw its sprites (0: one per processor, see RasterWorkers).
+  explicit Renderer(SDL_Renderer* target, SDL_Surface* software_target = nullptr, int raster_threads = 0);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -40,6 +41,8 @@ class Renderer {
   bool open(std::string& error);
   // Draws the whole frame; the caller clears before and presents after.
   void drawFrame(Engine& engine);
+  // The threads that draw a software frame's sprites, for work on the same frame (saving it).
+  RasterWorkers& rasterWorkers();
 
   // Drawing primitives in logical pixels, for the parts of the frame that are not objects.
   // A filled rectangle centred on (cx, cy), corners rounded by radius, turned angle degrees
@@ -74,6 +77,8 @@ class Renderer {
   float output_scale_ = 1;   // output pixels per logical pixel
   ScreenPoint output_offset_;  // where the logical screen's corner is, in output pixels
   RasterTarget raster_;      // pixels == null: SDL draws the sprites
+  int raster_threads_;
+  std::unique_ptr<RasterWorkers> workers_;  // started by the first software frame
 };
 
 }  // namespace host

@@ -67,13 +67,37 @@ Quad whereSdlPutsIt(const Quad& q) {
 
 }  // namespace
 
-void SpriteBatch::drawInto(const RasterTarget& target, float scale, ScreenPoint offset, const SpriteAtlas& atlas) {
+void SpriteBatch::drawInto(const RasterTarget& target, float scale, ScreenPoint offset, const SpriteAtlas& atlas,
+                           RasterWorkers& workers) {
   auto out = [&](ScreenPoint p) { return ScreenPoint{p.x * scale + offset.x, p.y * scale + offset.y}; };
+  placed_.clear();
+  float area = 0;
   for (const Entry& e : entries_) {
-    RasterSource source{&atlas.pixels(e.page), e.rect, e.x0, e.y0, e.x1, e.y1};
     Quad q = e.shown(whereSdlPutsIt({out(e.whole.top_left), out(e.whole.top_right), out(e.whole.bottom_left)}));
-    rasterQuad(target, source, q.top_left, q.top_right, q.bottom_left, e.tint);
+    ScreenPoint br = q.bottomRight();
+    float top = std::min({q.top_left.y, q.top_right.y, q.bottom_left.y, br.y});
+    float bottom = std::max({q.top_left.y, q.top_right.y, q.bottom_left.y, br.y});
+    placed_.push_back({q, static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))});
+    RectOnScreen r = rectOf(q);
+    area += r.w * r.h;
   }
+  // A few small sprites are not worth waking the other threads for.
+  int bands = area < kWorthSharing ? 1 : workers.threads() * kBandsPerThread;
+  int band_rows = (target.clip.h + bands - 1) / bands;
+  workers.run(bands, [&](int band) {
+    RasterTarget part = target;
+    part.clip.y = target.clip.y + band * band_rows;
+    part.clip.h = std::min(band_rows, target.clip.y + target.clip.h - part.clip.y);
+    if (part.clip.h <= 0) return;
+    int last_row = part.clip.y + part.clip.h - 1;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      const Placed& p = placed_[i];
+      if (p.y1 < part.clip.y || p.y0 > last_row) continue;
+      const Entry& e = entries_[i];
+      RasterSource source{&atlas.pixels(e.page), e.rect, e.x0, e.y0, e.x1, e.y1};
+      rasterQuad(part, source, p.quad.top_left, p.quad.top_right, p.quad.bottom_left, e.tint);
+    }
+  });
   entries_.clear();
 }
 

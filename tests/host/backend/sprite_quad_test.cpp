@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "host/anim/skeleton_player.h"
 #include "host/backend/sprite_quad.h"
+#include "sdl_copy.h"
 
 using host::Placement;
 using host::Quad;
@@ -13,23 +12,6 @@ using host::Vec3;
 namespace {
 
 const Vec3 kCamera{0, -0.8f, 0};
-
-// A picture copied as SDL copies one: w x h about (cx, cy), mirrored by the flips, then turned
-// `angle` degrees clockwise about its centre. Where its top left, top right and bottom left land.
-struct Copy {
-  float cx, cy, w, h, angle;
-  bool flip_h, flip_v;
-
-  Quad corners() const {
-    float r = angle * host::kPi / 180, c = std::cos(r), s = std::sin(r);
-    auto at = [&](float x, float y) {
-      if (flip_h) x = -x;
-      if (flip_v) y = -y;
-      return ScreenPoint{cx + c * x - s * y, cy + s * x + c * y};
-    };
-    return {at(-w / 2, -h / 2), at(w / 2, -h / 2), at(-w / 2, h / 2)};
-  }
-};
 
 void expectQuad(const Quad& q, const Copy& want, const char* what) {
   Quad w = want.corners();
