@@ -32,15 +32,11 @@ uint64_t keyAfter(const SceneObject& o) {
   return std::numeric_limits<uint64_t>::max();
 }
 
+// top and everything below it, depth first in child order.
 template <class Fn>
 void forEachBelow(SceneObject& top, Fn&& fn) {
-  std::vector<SceneObject*> stack{&top};
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    fn(*o);
-    for (size_t i = o->children().size(); i > 0; --i) stack.push_back(o->children()[i - 1].get());
-  }
+  fn(top);
+  for (auto& child : top.children()) forEachBelow(*child, fn);
 }
 
 bool hasBegun(const SceneObject& o) {
@@ -109,14 +105,14 @@ void Scene::scheduleDelayedDestroy(SceneObject* obj) {
 
 void Scene::tickDelayedDestroys(float dt) {
   if (dt <= 0) return;
-  std::vector<ObjRef> keep;
-  for (ObjRef& r : delayed_) {
-    SceneObject* o = r.get();
+  size_t kept = 0;
+  for (size_t i = 0; i < delayed_.size(); ++i) {
+    SceneObject* o = delayed_[i].get();
     if (!o || o->destroyed()) continue;
     o->tickDestroyDelay(dt);
-    if (!o->destroyed()) keep.push_back(r);
+    if (!o->destroyed()) delayed_[kept++] = delayed_[i];
   }
-  delayed_.swap(keep);
+  delayed_.resize(kept);
 }
 
 // Before a destroyed object is freed, its components leave the lists.
@@ -136,17 +132,18 @@ void Scene::collectDestroyed(std::vector<SceneObject*>& out) const {
 
 void Scene::sweepDestroyed() {
   if (destroyed_.empty()) return;
-  std::vector<ObjRef> tops;
-  tops.swap(destroyed_);
-  std::sort(tops.begin(), tops.end(), [](const ObjRef& a, const ObjRef& b) {
+  // Freeing may mark more objects; they wait for the next sweep. The two lists keep their room.
+  sweeping_.swap(destroyed_);
+  std::sort(sweeping_.begin(), sweeping_.end(), [](const ObjRef& a, const ObjRef& b) {
     return (a ? a->treeOrder() : 0) < (b ? b->treeOrder() : 0);
   });
-  for (const ObjRef& top : tops) {
+  for (const ObjRef& top : sweeping_) {
     SceneObject* o = top.get();
     if (!o || !o->parent()) continue;  // freed with a destroyed parent already
     forget(*o);
     o->parent()->detachChild(o).reset();
   }
+  sweeping_.clear();
 }
 
 }  // namespace host

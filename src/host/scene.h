@@ -72,6 +72,7 @@ class Scene {
   std::unique_ptr<SceneObject> root_;
   std::vector<ObjRef> delayed_;
   std::vector<ObjRef> destroyed_;  // the tops of the destroyed subtrees
+  std::vector<ObjRef> sweeping_;
   ComponentList fixed_ticks_, frame_ticks_, skeletons_;
   uint64_t shown_ = 0;
 };

@@ -126,14 +126,12 @@ void SceneObject::addChild(std::unique_ptr<SceneObject> child) {
 void SceneObject::parentChanged() {
   refreshActiveInHierarchy();
   placementChanged();
-  uint32_t stamp = ++g_parentage_stamps;
-  std::vector<SceneObject*> below{this};
-  while (!below.empty()) {
-    SceneObject* o = below.back();
-    below.pop_back();
-    o->parentage_stamp_ = stamp;
-    for (auto& c : o->children_) below.push_back(c.get());
-  }
+  stampParentage(++g_parentage_stamps);
+}
+
+void SceneObject::stampParentage(uint32_t stamp) {
+  parentage_stamp_ = stamp;
+  for (auto& c : children_) c->stampParentage(stamp);
 }
 
 void SceneObject::setSceneTree(Scene* s) {

@@ -157,6 +157,7 @@ class SceneObject {
   Placement parentPlacement() const;
   void placementChanged();
   void parentChanged();
+  void stampParentage(uint32_t stamp);
   void refreshActiveInHierarchy();
   void markBelow();
 
@@ -196,6 +197,7 @@ std::vector<std::pair<const std::type_info*, bool>>& knownKinds() {
 
 template <class T>
 bool SceneObject::isA(const Component& c) {
+  if constexpr (std::is_base_of_v<T, Component>) return true;  // every component is one
   const std::type_info* type = &typeid(c);
   if (type == &typeid(T)) return true;
   auto& kinds = detail::knownKinds<T>();

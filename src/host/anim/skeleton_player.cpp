@@ -75,7 +75,8 @@ void SkeletonPlayer::completePlay() {
   // call each through a copy of its function, and stop once a new play has begun.
   const std::string name = current_;
   const unsigned serial = play_serial_;
-  std::vector<const void*> owners;
+  std::vector<const void*>& owners = completing_;
+  owners.clear();
   for (const auto& l : listeners_) owners.push_back(l.first);
   for (const void* owner : owners) {
     if (play_serial_ != serial) return;

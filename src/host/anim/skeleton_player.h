@@ -80,6 +80,7 @@ class SkeletonPlayer : public Component {
   bool flip_x_ = false;
   Listeners listeners_;
   mutable std::vector<BonePose> bones_;  // room for posing, kept between poses
+  std::vector<const void*> completing_;  // the owners told of a play's end, kept likewise
 };
 
 }  // namespace host
