@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kFrames = 60;
 
-void drawFrames(benchmark::State& state, FrameTarget::Kind kind) {
-  FrameTarget target(kind);
+void drawFrames(benchmark::State& state, FrameTarget::Kind kind, int raster_threads = 0) {
+  FrameTarget target(kind, raster_threads);
   if (!target.ready()) {
     state.SkipWithError(("no renderer: " + target.why()).c_str());
     return;
@@ -33,8 +33,11 @@ void drawFrames(benchmark::State& state, FrameTarget::Kind kind) {
 
 void BM_FrameSoftware(benchmark::State& state) { drawFrames(state, FrameTarget::Kind::Software); }
 void BM_FrameAccelerated(benchmark::State& state) { drawFrames(state, FrameTarget::Kind::Accelerated); }
+// The software frame with all its sprites drawn by the one thread that runs the game.
+void BM_FrameSoftwareOneThread(benchmark::State& state) { drawFrames(state, FrameTarget::Kind::Software, 1); }
 
 BENCHMARK(BM_FrameSoftware)->Arg(0)->Apply(crowdSizes)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSoftwareOneThread)->Arg(0)->Arg(200)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameAccelerated)->Arg(0)->Apply(crowdSizes)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "host/backend/renderer.h"
 #include "host/backend/screen_mapping.h"
 
-FrameTarget::FrameTarget(Kind kind) {
+FrameTarget::FrameTarget(Kind kind, int raster_threads) {
   if (kind == Kind::Software) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, host::kLogicalWidth, host::kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     target_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
@@ -19,7 +19,7 @@ FrameTarget::FrameTarget(Kind kind) {
     return;
   }
   SDL_RenderSetLogicalSize(target_, host::kLogicalWidth, host::kLogicalHeight);
-  auto renderer = std::make_unique<host::Renderer>(target_, surface_);
+  auto renderer = std::make_unique<host::Renderer>(target_, surface_, raster_threads);
   if (!renderer->open(why_)) return;
   renderer_ = std::move(renderer);
 }
@@ -34,7 +34,8 @@ FrameTarget::~FrameTarget() {
 std::string FrameTarget::name() const {
   SDL_RendererInfo info;
   if (!target_ || SDL_GetRendererInfo(target_, &info) != 0) return "none";
-  return info.name;
+  if (!surface_) return info.name;
+  return std::string(info.name) + ", " + std::to_string(renderer_->rasterWorkers().threads()) + " threads";
 }
 
 void FrameTarget::draw(host::Engine& engine) {

@@ -16,7 +16,8 @@ class Renderer;
 class FrameTarget {
  public:
   enum class Kind { Software, Accelerated };
-  explicit FrameTarget(Kind kind);
+  // raster_threads: how many threads draw a software frame's sprites (0: the renderer's choice).
+  explicit FrameTarget(Kind kind, int raster_threads = 0);
   ~FrameTarget();
   // False (with the reason) when this kind of renderer cannot be had here.
   bool ready() const { return renderer_ != nullptr; }

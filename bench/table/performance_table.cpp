@@ -40,10 +40,15 @@ class Table {
              const std::string& floor_what, const std::string& target, std::function<bool(double, double)> ok) {
     std::optional<double> f = r_.ms(name), fl = r_.ms(floor_name);
     if (!f) return missing(what, name);
-    Row row{what, fixed(*f, 3) + " ms", fl ? fixed(*fl, 3) + " ms " + floor_what : "-", "-", target, "-"};
-    if (fl) row.ratio = fixed(*f / *fl, 2);
-    if (ok) row.holds = ok(*f, fl.value_or(0)) ? "yes" : "**no**";
-    rows_.push_back(row);
+    add(what, *f, fl, floor_what, target, ok);
+  }
+  // A time against a floor time the same benchmark measured (a counter in milliseconds).
+  void timeAgainstCounter(const std::string& what, const std::string& name, const std::string& counter,
+                          const std::string& floor_what, const std::string& target,
+                          std::function<bool(double, double)> ok) {
+    std::optional<double> f = r_.ms(name), fl = r_.counter(name, counter);
+    if (!f) return missing(what, name);
+    add(what, *f, fl, floor_what, target, ok);
   }
   // A speed (game seconds per wall second) against a floor speed: the cost ratio is floor / figure.
   void speed(const std::string& what, const std::string& name, const std::string& floor_name,
@@ -76,6 +81,13 @@ class Table {
   }
 
  private:
+  void add(const std::string& what, double f, std::optional<double> fl, const std::string& floor_what,
+           const std::string& target, const std::function<bool(double, double)>& ok) {
+    Row row{what, fixed(f, 3) + " ms", fl ? fixed(*fl, 3) + " ms " + floor_what : "-", "-", target, "-"};
+    if (fl) row.ratio = fixed(f / *fl, 2);
+    if (ok) row.holds = ok(f, fl.value_or(0)) ? "yes" : "**no**";
+    rows_.push_back(row);
+  }
   void missing(const std::string& what, const std::string& name) {
     rows_.push_back({what, "(" + r_.skipped(name) + ")", "-", "-", "-", "-"});
   }
@@ -85,27 +97,26 @@ class Table {
 
 void tickRows(Table& t) {
   auto ratioAt = [&](int n) -> std::optional<double> {
-    std::string a = "BM_Tick/" + std::to_string(n), b = "BM_PhysicsFloor/" + std::to_string(n);
-    auto f = t.results().ms(a), fl = t.results().ms(b);
+    std::string name = "BM_Tick/" + std::to_string(n);
+    auto f = t.results().ms(name), fl = t.results().counter(name, "floor_ms");
     return f && fl ? std::optional<double>(*f / *fl) : std::nullopt;
   };
   for (int n : kCrowds) {
     bool largest = n == kCrowds[2];
     std::string target = "<= " + fixed(kTickRatioTarget, 0) + (largest ? ", <= ratio at 50" : "");
-    t.times("fixed tick, " + std::to_string(n) + " enemies", "BM_Tick/" + std::to_string(n),
-            "BM_PhysicsFloor/" + std::to_string(n), "bare Box2D", largest ? target : "-",
-            largest ? std::function<bool(double, double)>([&](double f, double fl) {
-              auto at50 = ratioAt(kCrowds[0]);
-              return f / fl <= kTickRatioTarget && at50 && f / fl <= *at50;
-            })
-                    : nullptr);
+    t.timeAgainstCounter("fixed tick, " + std::to_string(n) + " enemies", "BM_Tick/" + std::to_string(n), "floor_ms",
+                         "bare Box2D", largest ? target : "-",
+                         largest ? std::function<bool(double, double)>([&](double f, double fl) {
+                           auto at50 = ratioAt(kCrowds[0]);
+                           return f / fl <= kTickRatioTarget && at50 && f / fl <= *at50;
+                         })
+                                 : nullptr);
   }
 }
 
 void frameRows(Table& t, const std::string& kind, const std::string& name) {
   std::string label;
-  const Measured* m = t.results().find(name + "/0");
-  if (m && m->label != kind) label = " (" + m->label + ")";
+  if (const Measured* m = t.results().find(name + "/0")) label = " (" + m->label + ")";
   for (int n : kCrowds) {
     bool judged = kind == "software" && n == 200;
     t.times(kind + " frame" + label + ", " + std::to_string(n) + " enemies", name + "/" + std::to_string(n),
@@ -122,6 +133,8 @@ std::string performanceTable(const Results& results) {
   tickRows(t);
   t.speed("night of stored day 30, headless", "BM_Night", "BM_NightFloor", "same scene by day, empty field");
   frameRows(t, "software", "BM_FrameSoftware");
+  t.times("software frame, one thread, 200 enemies", "BM_FrameSoftwareOneThread/200", "BM_FrameSoftwareOneThread/0",
+          "no enemies", "-", nullptr);
   frameRows(t, "accelerated", "BM_FrameAccelerated");
   t.times("shot (PNG), 200 enemies", "BM_Shot/200", "BM_FrameSoftware/200", "the frame",
           "<= " + fixed(kShotRatioTarget, 1) + "x the frame",
