@@ -170,29 +170,18 @@ bool SceneObject::inScreenSpace() const {
   return false;
 }
 
-void SceneObject::setScreenSpace(bool s) {
-  if (s == screen_space_) return;
-  screen_space_ = s;
+void SceneObject::setScreenSpace(bool s) { changeLocal(screen_space_, s); }
+
+template <class T>
+void SceneObject::changeLocal(T& local, const T& value) {
+  if (value == local) return;  // the same again is no change, and costs nothing
+  local = value;
   placementChanged();
 }
 
-void SceneObject::setLocalPosition(Vec3 p) {
-  if (p == local_pos_) return;
-  local_pos_ = p;
-  placementChanged();
-}
-
-void SceneObject::setLocalScale(Vec3 s) {
-  if (s == local_scale_) return;
-  local_scale_ = s;
-  placementChanged();
-}
-
-void SceneObject::setLocalRotation(float degrees) {
-  if (degrees == local_rot_) return;
-  local_rot_ = degrees;
-  placementChanged();
-}
+void SceneObject::setLocalPosition(Vec3 p) { changeLocal(local_pos_, p); }
+void SceneObject::setLocalScale(Vec3 s) { changeLocal(local_scale_, s); }
+void SceneObject::setLocalRotation(float degrees) { changeLocal(local_rot_, degrees); }
 
 // A stale placement's children are stale too, so the walk ends where it meets one.
 void SceneObject::placementChanged() {

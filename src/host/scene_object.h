@@ -155,6 +155,8 @@ class SceneObject {
   }
   [[noreturn]] void missingComponent(const std::type_info& type) const;
   Placement parentPlacement() const;
+  template <class T>
+  void changeLocal(T& local, const T& value);
   void placementChanged();
   void parentChanged();
   void stampParentage(uint32_t stamp);

@@ -1,15 +1,23 @@
 // A test component that writes every lifecycle call it gets into one shared journal.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/component.h"
 #include "host/object_handle.h"
 
+namespace host {
+class Engine;
+}
+
 struct Probe : host::Component {
   static std::vector<std::string>& journal();
   static void registerType();
+  // An engine on the host's test content (tests/data/host), with Probe registered and the
+  // journal empty.
+  static std::unique_ptr<host::Engine> freshEngine();
 
   std::string label;
   int spawn_at_tick = -1;  // at this fixed tick (counted from 0) the probe makes a "Pre/probe"

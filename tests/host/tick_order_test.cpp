@@ -12,12 +12,7 @@
 namespace {
 
 struct TickOrder : ::testing::Test {
-  TickOrder() {
-    Probe::registerType();
-    Probe::journal().clear();
-    host::Engine::Options o;
-    o.assets_dir = NIGHTWALL_TEST_DATA "/host";
-    engine = std::make_unique<host::Engine>(o);
+  TickOrder() : engine(Probe::freshEngine()) {
     engine->loadScene("Lifecycle");
     step();
     step();  // b has made its probe at the end of the tree

@@ -60,6 +60,12 @@ TEST(Transform, ReparentingCanKeepWorldPlacement) {
   EXPECT_EQ(root.childCount(), 1);
 }
 
+// A new child of parent, last among its children.
+host::SceneObject& addChild(host::SceneObject& parent, const char* name) {
+  parent.addChild(std::make_unique<host::SceneObject>(name));
+  return *parent.children().back();
+}
+
 // The same chain of objects from the root down to o, made anew: nothing of it was ever cached.
 host::Placement freshPlacement(const host::SceneObject& o) {
   std::vector<const host::SceneObject*> chain;
@@ -91,14 +97,10 @@ bool shownTheLongWay(const host::SceneObject& o) {
 
 TEST(Transform, KeptWorldPlacementsFollowEveryChangeAbove) {
   host::SceneObject root("root");
-  auto add = [](host::SceneObject& parent, const char* name) {
-    parent.addChild(std::make_unique<host::SceneObject>(name));
-    return parent.children().back().get();
-  };
-  host::SceneObject* g = add(root, "g");
-  host::SceneObject* p = add(*g, "p");
-  host::SceneObject* c = add(*p, "c");
-  host::SceneObject* other = add(root, "other");
+  host::SceneObject* g = &addChild(root, "g");
+  host::SceneObject* p = &addChild(*g, "p");
+  host::SceneObject* c = &addChild(*p, "c");
+  host::SceneObject* other = &addChild(root, "other");
   c->setLocalPosition({1, 2, 3});
   other->setLocalPosition({-3, 1, 0});
   other->setLocalRotation(30);
@@ -128,10 +130,8 @@ TEST(Transform, KeptWorldPlacementsFollowEveryChangeAbove) {
 
 TEST(Transform, PlacementStampsChangeOnlyWithThePlacement) {
   host::SceneObject root("root");
-  root.addChild(std::make_unique<host::SceneObject>("p"));
-  host::SceneObject& p = *root.children().back();
-  p.addChild(std::make_unique<host::SceneObject>("c"));
-  host::SceneObject& c = *p.children().back();
+  host::SceneObject& p = addChild(root, "p");
+  host::SceneObject& c = addChild(p, "c");
   uint64_t before = c.placementStamp();
   p.setLocalPosition(p.localPosition());
   c.setLocalScale(c.localScale());
@@ -145,15 +145,11 @@ TEST(Transform, PlacementStampsChangeOnlyWithThePlacement) {
 
 TEST(Transform, ShownInTheHierarchyFollowsEveryChangeAbove) {
   host::SceneObject root("root");
-  root.addChild(std::make_unique<host::SceneObject>("g"));
-  host::SceneObject& g = *root.children().back();
-  root.addChild(std::make_unique<host::SceneObject>("hidden"));
-  host::SceneObject& hidden = *root.children().back();
+  host::SceneObject& g = addChild(root, "g");
+  host::SceneObject& hidden = addChild(root, "hidden");
   hidden.setActive(false);
-  g.addChild(std::make_unique<host::SceneObject>("p"));
-  host::SceneObject& p = *g.children().back();
-  p.addChild(std::make_unique<host::SceneObject>("c"));
-  host::SceneObject& c = *p.children().back();
+  host::SceneObject& p = addChild(g, "p");
+  host::SceneObject& c = addChild(p, "c");
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"grandparent hidden", [&] { g.setActive(false); }},
