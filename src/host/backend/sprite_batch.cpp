@@ -47,9 +47,9 @@ void SpriteBatch::drawWithSdl(SDL_Renderer* renderer, SpriteAtlas& atlas) {
 namespace {
 
 // SDL's software renderer puts a copy on whole pixels: its corner and its size are cut down to
-// whole numbers, then it is turned about the middle of that; a mirrored copy that is turned
-// (not by a multiple of 90 degrees) lands one pixel further along its own x axis. Pictures drawn
-// here land where they always have.
+// whole numbers, then it is turned about the middle of that; a mirrored copy that is turned (not
+// by a multiple of 90 degrees) lands one pixel over, towards its picture's left edge. Pictures
+// drawn here land where they always have.
 Quad whereSdlPutsIt(const Quad& q) {
   RectOnScreen r = rectOf(q);
   float w = std::trunc(r.w), h = std::trunc(r.h);
