@@ -15,16 +15,6 @@ namespace host {
 namespace {
 Engine* g_engine = nullptr;
 
-bool listensTo(const Callbacks& has, PhysicsEvent::Kind kind) {
-  switch (kind) {
-    case PhysicsEvent::Kind::AreaEnter: return has.area_enter;
-    case PhysicsEvent::Kind::AreaStay: return has.area_stay;
-    case PhysicsEvent::Kind::AreaExit: return has.area_exit;
-    case PhysicsEvent::Kind::BodyContact: return has.body_contact;
-  }
-  return true;
-}
-
 void forEachInTree(SceneObject& o, const std::function<void(SceneObject&)>& fn) {
   fn(o);
   for (size_t i = 0; i < o.children().size(); ++i) forEachInTree(*o.children()[i], fn);
@@ -197,15 +187,16 @@ void Engine::sweepDestroyed() {
 void Engine::deliverPhysicsEvents() {
   physics_->takeEvents(events_);
   for (const PhysicsEvent& ev : events_) {
+    if (!ev.heard) continue;
     SceneObject* receiver = ev.receiver.get();
-    if (!receiver || !listensTo(receiver->listening(), ev.kind)) continue;
+    if (!receiver || !heardBy(receiver->listening(), ev.kind)) continue;
     SceneObject* other = ev.other.get();
     if (!other || receiver->destroyed() || !receiver->activeInHierarchy()) continue;
     size_t n = receiver->components().size();
     for (size_t i = 0; i < n && i < receiver->components().size(); ++i) {
       if (receiver->destroyed()) break;
       Component* c = receiver->components()[i].get();
-      if (!c->begun || !listensTo(c->callbacks, ev.kind)) continue;
+      if (!c->begun || !heardBy(c->callbacks, ev.kind)) continue;
       switch (ev.kind) {
         case PhysicsEvent::Kind::AreaEnter: c->onAreaEnter(*other); break;
         case PhysicsEvent::Kind::AreaStay: c->onAreaStay(*other); break;

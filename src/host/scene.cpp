@@ -137,11 +137,18 @@ void Scene::sweepDestroyed() {
   std::sort(sweeping_.begin(), sweeping_.end(), [](const ObjRef& a, const ObjRef& b) {
     return (a ? a->treeOrder() : 0) < (b ? b->treeOrder() : 0);
   });
+  // Each parent lets go of its destroyed children in one pass over its children; they are freed
+  // in child order, parent after parent.
+  parents_.clear();
   for (const ObjRef& top : sweeping_) {
     SceneObject* o = top.get();
-    if (!o || !o->parent()) continue;  // freed with a destroyed parent already
+    if (!o || !o->parent() || o->parent()->destroyed()) continue;  // goes with a destroyed parent
     forget(*o);
-    o->parent()->detachChild(o).reset();
+    if (std::find(parents_.begin(), parents_.end(), o->parent()) == parents_.end()) parents_.push_back(o->parent());
+  }
+  for (SceneObject* parent : parents_) {
+    parent->takeDestroyedChildren(freeing_);
+    freeing_.clear();
   }
   sweeping_.clear();
 }

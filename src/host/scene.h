@@ -73,6 +73,8 @@ class Scene {
   std::vector<ObjRef> delayed_;
   std::vector<ObjRef> destroyed_;  // the tops of the destroyed subtrees
   std::vector<ObjRef> sweeping_;
+  std::vector<SceneObject*> parents_;  // of the destroyed tops being swept
+  std::vector<std::unique_ptr<SceneObject>> freeing_;
   ComponentList fixed_ticks_, frame_ticks_, skeletons_;
   uint64_t shown_ = 0;
 };

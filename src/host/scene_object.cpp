@@ -150,6 +150,20 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
   return owned;
 }
 
+void SceneObject::takeDestroyedChildren(std::vector<std::unique_ptr<SceneObject>>& into) {
+  size_t kept = 0;
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i]->destroyed_) {
+      children_[i]->parent_ = nullptr;
+      into.push_back(std::move(children_[i]));
+    } else {
+      if (kept != i) children_[kept] = std::move(children_[i]);
+      ++kept;
+    }
+  }
+  children_.resize(kept);
+}
+
 void SceneObject::setParent(SceneObject* new_parent, bool keep_world) {
   if (!new_parent || new_parent == parent_) return;
   Vec3 world_pos = worldPosition();

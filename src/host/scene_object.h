@@ -129,6 +129,8 @@ class SceneObject {
   void markDestroyedTree();
   void tickDestroyDelay(float dt);  // counts down a scheduled delay; marks when it runs out
   std::unique_ptr<SceneObject> detachChild(SceneObject* child);
+  // Moves every child marked destroyed (with its subtree) out to `into`, in child order.
+  void takeDestroyedChildren(std::vector<std::unique_ptr<SceneObject>>& into);
   uint32_t handleSlot() const { return slot_; }
   uint32_t handleGeneration() const;
   // Where the object stands in its scene's tree order (depth first, children in order):

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/component.h"
 #include "host/object_handle.h"
 
 namespace host {
@@ -20,7 +21,13 @@ struct PhysicsEvent {
   Kind kind;
   ObjRef receiver;  // the object whose components get the callback
   ObjRef other;     // the other area's (or body's) own object
+  // Whether a begun component of the receiver has this callback, as the step found it: when
+  // not, the event need not be delivered.
+  bool heard = true;
 };
+
+// Whether components with these callbacks take events of this kind.
+bool heardBy(const Callbacks& has, PhysicsEvent::Kind kind);
 
 class PhysicsWorld {
  public:

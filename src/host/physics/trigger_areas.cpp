@@ -21,6 +21,7 @@ void TriggerAreas::add(Area* area) {
   Slot& s = slots_[slot];
   s = Slot{};
   s.area = area;
+  s.owner = &area->object();
   s.object = ObjRef(&area->object());
   s.circle = area->def.shape == "circle";
   area->proxy = static_cast<int>(slot);
@@ -30,6 +31,7 @@ void TriggerAreas::remove(Area* area) {
   int slot = area->proxy;
   if (slot < 0 || slot >= static_cast<int>(slots_.size()) || slots_[slot].area != area) return;
   slots_[slot].area = nullptr;
+  slots_[slot].owner = nullptr;
   freed_this_step_.push_back(static_cast<uint32_t>(slot));
   area->proxy = -1;
 }
@@ -69,9 +71,10 @@ void TriggerAreas::placeLiveAreas(const LayerTable& layers) {
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     if (!s.area) continue;
-    const SceneObject& obj = s.area->object();
+    const SceneObject& obj = *s.owner;
     if (obj.destroyed() || !obj.activeInHierarchy()) continue;
     s.live_step = step_;  // it takes part and hears its exits, whatever its layer meets
+    s.listening = obj.listening();
     int layer = s.area->layer_index;
     if (layer < 0 || layer >= layers.count() || !layers.meetsAny(layer)) continue;
     uint64_t stamp = obj.placementStamp();
@@ -182,7 +185,8 @@ void TriggerAreas::emitExits() {
 }
 
 void TriggerAreas::emit(PhysicsEvent::Kind kind, uint32_t receiver, uint32_t other) {
-  events_->push_back({kind, slots_[receiver].object, slots_[other].object});
+  const Slot& r = slots_[receiver];
+  events_->push_back({kind, r.object, slots_[other].object, heardBy(r.listening, kind)});
 }
 
 }  // namespace host

@@ -39,7 +39,9 @@ class TriggerAreas {
  private:
   struct Slot {
     Area* area = nullptr;  // null once removed
+    const SceneObject* owner = nullptr;  // the area's object, while the area is here
     ObjRef object;         // kept after removal, to name the area in its partners' exits
+    Callbacks listening = Callbacks::none();  // of its object's begun components, at the last step
     bool circle = false;
     uint64_t live_step = 0;    // the last step in which the area took part
     uint64_t paired_step = 0;  // the last step in which it overlapped another
