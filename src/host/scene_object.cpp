@@ -220,6 +220,17 @@ const Placement& SceneObject::worldPlacement() const {
   if (world_stamp_ != 0 && world_frame_ == g_screen_frame) return world_;
   Placement p = parentPlacement();
   Placement& w = world_;
+  if (local_pos_ == Vec3{} && local_rot_ == 0 && local_scale_ == Vec3{1, 1, 1}) {
+    w = p;  // a part that only groups others (sensors, effects) sits exactly where its parent is
+  } else {
+    compose(p, w);
+  }
+  world_stamp_ = ++g_placement_stamps;
+  world_frame_ = g_screen_frame;
+  return world_;
+}
+
+void SceneObject::compose(const Placement& p, Placement& w) const {
   float lx = local_pos_.x * p.scale.x, ly = local_pos_.y * p.scale.y;
   if (p.rotation == 0) {  // the common case: no turn, no trigonometry
     w.pos.x = p.pos.x + lx;
@@ -233,9 +244,6 @@ const Placement& SceneObject::worldPlacement() const {
   bool mirrored = (p.scale.x < 0) != (p.scale.y < 0);
   w.rotation = p.rotation + (mirrored ? -local_rot_ : local_rot_);
   w.scale = {p.scale.x * local_scale_.x, p.scale.y * local_scale_.y, p.scale.z * local_scale_.z};
-  world_stamp_ = ++g_placement_stamps;
-  world_frame_ = g_screen_frame;
-  return world_;
 }
 
 uint64_t SceneObject::placementStamp() const {

@@ -157,6 +157,8 @@ class SceneObject {
   }
   [[noreturn]] void missingComponent(const std::type_info& type) const;
   Placement parentPlacement() const;
+  // The world placement under a parent placed at p.
+  void compose(const Placement& p, Placement& w) const;
   template <class T>
   void changeLocal(T& local, const T& value);
   void placementChanged();

@@ -78,13 +78,21 @@ void TriggerAreas::placeLiveAreas(const LayerTable& layers) {
     int layer = s.area->layer_index;
     if (layer < 0 || layer >= layers.count() || !layers.meetsAny(layer)) continue;
     uint64_t stamp = obj.placementStamp();
-    if (stamp != s.placed_for) {  // placed anew only once its object has moved
-      s.shape = placeShape(s.area->def, s.circle, obj.worldPlacement());
-      s.placed_for = stamp;
-    }
+    if (stamp != s.placed_for) place(s, obj.worldPlacement());
+    s.placed_for = stamp;
     layers_[layer].slots.push_back(i);
     layers_[layer].boxes.push_back(s.shape.bounds());
   }
+}
+
+// An area whose object has only moved keeps its form; only turns and scales form it anew.
+void TriggerAreas::place(Slot& s, const Placement& at) {
+  if (s.placed_for == 0 || at.scale != s.formed_scale || at.rotation != s.formed_rotation) {
+    s.form = formShape(s.area->def, s.circle, at.scale, at.rotation);
+    s.formed_scale = at.scale;
+    s.formed_rotation = at.rotation;
+  }
+  s.shape = putShape(s.form, at.pos);
 }
 
 void TriggerAreas::findPairs(int layer_a, int layer_b) {

@@ -46,6 +46,9 @@ class TriggerAreas {
     uint64_t live_step = 0;    // the last step in which the area took part
     uint64_t paired_step = 0;  // the last step in which it overlapped another
     uint64_t placed_for = 0;   // the placement stamp of its object that shape was made from
+    ShapeForm form;            // the shape at the scale and turn it was last formed for
+    Vec3 formed_scale;
+    float formed_rotation = 0;
     bool dying = false;        // its object is destroyed and about to be freed
     WorldShape shape;
   };
@@ -60,6 +63,7 @@ class TriggerAreas {
   static constexpr size_t kTestAllLimit = 16;
 
   void placeLiveAreas(const LayerTable& layers);
+  void place(Slot& s, const Placement& at);
   void findPairs(int layer_a, int layer_b);
   void findPairsWithin(Members& members);
   TriggerGrid& gridOf(Members& members);
