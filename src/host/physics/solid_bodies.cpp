@@ -103,6 +103,9 @@ struct SolidBodies::ColliderSlot {
   RigidBody* owner = nullptr;
   uint32_t owner_parentage = 0;
   uint64_t owner_bodies = 0;
+  // The scale and turn of the object when its shape on the body was last looked at.
+  Vec3 formed_scale;
+  float formed_rotation = 0;
 };
 
 // Records begun contacts during the Box2D step; they are handed out after it.
@@ -165,7 +168,7 @@ void SolidBodies::remove(RigidBody* rb) {
 
 void SolidBodies::add(Collider* c) {
   c->slot = static_cast<int>(colliders_.size());
-  colliders_.push_back({c, nullptr, {}, nullptr, 0, 0});  // no bodies serial is 0: looked for at once
+  colliders_.push_back({c, nullptr, {}, nullptr, 0, 0, {}, 0});  // no bodies serial is 0: looked for at once
 }
 
 void SolidBodies::remove(Collider* c) {
@@ -285,6 +288,14 @@ void SolidBodies::syncCollider(ColliderSlot& slot) {
     dropFixture(c);
     return;
   }
+  // On its body's own object a collider keeps its shape on the body until the object turns or
+  // is scaled: the body follows the object, or the object the body.
+  bool on_body_object = slot.owner && &slot.owner->object() == &obj;
+  if (on_body_object && c.fixture && c.fixture->GetBody() == target && at.scale == slot.formed_scale &&
+      at.rotation == slot.formed_rotation)
+    return;
+  slot.formed_scale = at.scale;
+  slot.formed_rotation = at.rotation;
   FixtureShape shape = shapeOnBody(placeShape(c.def, c.def.shape == "circle", at), *target);
   if (shape.degenerate()) {
     dropFixture(c);
