@@ -12,7 +12,7 @@ constexpr int kMeasuredTicks = 400;
 constexpr int kIntoTheNight = 100;
 
 // Small crowds take little time, so each figure is the median of a few runs.
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 9;
 
 inline void crowdSizes(benchmark::internal::Benchmark* b) {
   b->Arg(50)->Arg(200)->Arg(1000)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);

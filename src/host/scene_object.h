@@ -167,25 +167,26 @@ class SceneObject {
   void refreshActiveInHierarchy();
   void markBelow();
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  bool active_ = true;
+  // What the host reads of every object each step comes first, so that it shares a cache line.
+  mutable uint64_t world_stamp_ = 0;  // world_ is valid while this is not 0 ...
+  mutable uint32_t world_frame_ = 0;  // ... and the screen frame is the one it was made in
   bool active_in_hierarchy_ = true;
   bool destroyed_ = false;
+  bool active_ = true;
   bool screen_space_ = false;
+  Callbacks listening_ = Callbacks::none();
   SceneObject* parent_ = nullptr;
+  mutable Placement world_;
+  Vec3 local_pos_;
+  float local_rot_ = 0;
+  Vec3 local_scale_{1, 1, 1};
+  std::vector<std::unique_ptr<Component>> components_;
+  std::string tag_ = "Untagged";
+  std::string name_;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  Vec3 local_pos_;
-  Vec3 local_scale_{1, 1, 1};
-  float local_rot_ = 0;
-  mutable Placement world_;          // valid while world_stamp_ is not 0 ...
-  mutable uint64_t world_stamp_ = 0;
-  mutable uint32_t world_frame_ = 0;  // ... and the screen frame is the one it was made in
   uint64_t tree_order_ = 0;
   uint32_t parentage_stamp_ = 0;
-  Callbacks listening_ = Callbacks::none();
   bool destroy_scheduled_ = false;
   float destroy_delay_ = 0;
   std::string template_path_;

@@ -19,16 +19,6 @@ struct PhysicsWorld::Impl {
   }
 };
 
-bool heardBy(const Callbacks& has, PhysicsEvent::Kind kind) {
-  switch (kind) {
-    case PhysicsEvent::Kind::AreaEnter: return has.area_enter;
-    case PhysicsEvent::Kind::AreaStay: return has.area_stay;
-    case PhysicsEvent::Kind::AreaExit: return has.area_exit;
-    case PhysicsEvent::Kind::BodyContact: return has.body_contact;
-  }
-  return true;
-}
-
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -27,7 +27,15 @@ struct PhysicsEvent {
 };
 
 // Whether components with these callbacks take events of this kind.
-bool heardBy(const Callbacks& has, PhysicsEvent::Kind kind);
+inline bool heardBy(const Callbacks& has, PhysicsEvent::Kind kind) {
+  switch (kind) {
+    case PhysicsEvent::Kind::AreaEnter: return has.area_enter;
+    case PhysicsEvent::Kind::AreaStay: return has.area_stay;
+    case PhysicsEvent::Kind::AreaExit: return has.area_exit;
+    case PhysicsEvent::Kind::BodyContact: return has.body_contact;
+  }
+  return true;
+}
 
 class PhysicsWorld {
  public:

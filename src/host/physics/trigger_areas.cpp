@@ -22,6 +22,7 @@ void TriggerAreas::add(Area* area) {
   s = Slot{};
   s.area = area;
   s.owner = &area->object();
+  s.layer = area->layer_index;
   s.object = ObjRef(&area->object());
   s.circle = area->def.shape == "circle";
   area->proxy = static_cast<int>(slot);
@@ -38,7 +39,7 @@ void TriggerAreas::remove(Area* area) {
 
 void TriggerAreas::relayer(const LayerTable& layers) {
   for (Slot& s : slots_)
-    if (s.area) s.area->layer_index = layers.indexOf(s.area->def.layer);
+    if (s.area) s.layer = s.area->layer_index = layers.indexOf(s.area->def.layer);
 }
 
 void TriggerAreas::clear() {
@@ -68,14 +69,16 @@ void TriggerAreas::placeLiveAreas(const LayerTable& layers) {
     m.slots.clear();
     m.boxes.clear();
   }
+  constexpr uint32_t kAhead = 8;  // the objects are all over memory: ask for them early
   for (uint32_t i = 0; i < slots_.size(); ++i) {
+    if (i + kAhead < slots_.size() && slots_[i + kAhead].owner) __builtin_prefetch(slots_[i + kAhead].owner);
     Slot& s = slots_[i];
     if (!s.area) continue;
     const SceneObject& obj = *s.owner;
     if (obj.destroyed() || !obj.activeInHierarchy()) continue;
     s.live_step = step_;  // it takes part and hears its exits, whatever its layer meets
     s.listening = obj.listening();
-    int layer = s.area->layer_index;
+    int layer = s.layer;
     if (layer < 0 || layer >= layers.count() || !layers.meetsAny(layer)) continue;
     uint64_t stamp = obj.placementStamp();
     if (stamp != s.placed_for) place(s, obj.worldPlacement());

@@ -40,6 +40,7 @@ class TriggerAreas {
   struct Slot {
     Area* area = nullptr;  // null once removed
     const SceneObject* owner = nullptr;  // the area's object, while the area is here
+    int layer = -1;        // the area's layer_index
     ObjRef object;         // kept after removal, to name the area in its partners' exits
     Callbacks listening = Callbacks::none();  // of its object's begun components, at the last step
     bool circle = false;
