@@ -23,7 +23,9 @@ TEST(RasterWorkers, EveryBandOnceAndAllDoneOnReturn) {
         if (std::this_thread::get_id() != caller) on_other_threads.fetch_add(1);
       });
       for (int b = 0; b < bands; ++b) ASSERT_EQ(taken[b].load(), 1) << threads << " threads, band " << b;
-      if (threads == 1) EXPECT_EQ(on_other_threads.load(), 0) << "one thread: the caller draws alone";
+      if (threads == 1) {
+        EXPECT_EQ(on_other_threads.load(), 0) << "one thread: the caller draws alone";
+      }
     }
   }
 }
