@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and running Nightwall needs on Debian 12, then configures and builds.
-# Idempotent and quiet when everything is already there. Used by ./run, ./test and ./fuzz.
+# Idempotent and quiet when everything is already there. Used by ./run, ./test, ./fuzz and
+# bench/run; NIGHTWALL_BUILD names another build folder, NIGHTWALL_CMAKE_ARGS its configuration.
 #   --sanitizers  also install clang with its sanitizer and libFuzzer runtimes
-#   --no-build    install only; leave build/ alone
+#   --no-build    install only; leave the build folder alone
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev libtweeny-dev nlohmann-json3-dev
+  libsqlite3-dev libtweeny-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   desktop-file-utils
@@ -32,9 +33,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 [ "$build" -eq 1 ] || exit 0
 # The everyday build (./run and ./test): optimised, with debug information and the code's
 # own checks (assert) left on, so a programming error stops at once instead of misbehaving.
-BUILD="$ROOT/build"
+BUILD="${NIGHTWALL_BUILD:-$ROOT/build}"
 if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIGHTWALL_ASSERTS=ON >/dev/null
+  # shellcheck disable=SC2086  # the arguments are words on purpose
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja ${NIGHTWALL_CMAKE_ARGS:--DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIGHTWALL_ASSERTS=ON} >/dev/null
 fi
 # Ninja shows progress while it works and one line when there is nothing to do.
 cmake --build "$BUILD" -- -j"$(nproc)"

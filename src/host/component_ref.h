@@ -1,5 +1,6 @@
-// A handle to the component of one type on a scene object, looked up on use, so it is null
-// once the object is gone. Scene bindings of a component type (Ref<Label>) are these.
+// A handle to the component of one type on a scene object, so it is null once the object is
+// gone. Scene bindings of a component type (Ref<Label>) are these. The component found is kept
+// for as long as the handle names the same object (components stay with their object).
 #pragma once
 #include <cassert>
 #include <typeinfo>
@@ -18,7 +19,12 @@ class Ref {
   // The component, or null when the object is gone or has no T.
   T* get() const {
     SceneObject* o = obj_.get();
-    return o ? o->getComponent<T>() : nullptr;
+    if (!o) return nullptr;
+    if (!found_ || !(found_for_ == obj_)) {
+      found_ = o->getComponent<T>();
+      found_for_ = obj_;
+    }
+    return found_;
   }
   T* operator->() const {
     T* c = get();
@@ -37,6 +43,8 @@ class Ref {
 
  private:
   ObjRef obj_;
+  mutable T* found_ = nullptr;
+  mutable ObjRef found_for_;
 };
 
 }  // namespace host

@@ -21,7 +21,12 @@ class ComponentRegistry {
   // game_type marks the game's own classes: the dump lists their fields under "components".
   template <class T>
   void add(const std::string& name, bool game_type) {
-    entries_[name] = {[] { return std::make_unique<T>(); }, game_type};
+    entries_[name] = {[]() -> std::unique_ptr<Component> {
+                        auto c = std::make_unique<T>();
+                        c->callbacks = callbacksOf<T>();
+                        return c;
+                      },
+                      game_type};
     names_[std::type_index(typeid(T))] = name;
   }
   std::unique_ptr<Component> make(const std::string& name) const;  // null for unknown names

@@ -85,6 +85,7 @@ void Engine::loadScene(const std::string& name) {
   tweens_.clear();
   physics_->clear();
   pending_begin_.clear();
+  waiting_begin_.clear();
   ads_.setNow(clock_.realSinceStart());
   camera_ = {cx, cy, 0};
   setScreenFrame(camera_, 0.01f);
@@ -137,6 +138,12 @@ void Engine::bringToLife(SceneObject& top) {
 }
 
 void Engine::runPendingBegins() {
+  // Components waiting for their objects to be shown are looked at again only once something
+  // has been shown; they are older than the pending ones and keep their turn before them.
+  if (scene_ && scene_->shownCount() != shown_at_last_begins_ && !waiting_begin_.empty()) {
+    pending_begin_.insert(pending_begin_.begin(), waiting_begin_.begin(), waiting_begin_.end());
+    waiting_begin_.clear();
+  }
   // onBegin may create objects, which join the end of the list and begin in this pass too.
   std::vector<std::pair<ObjRef, Component*>> waiting;
   for (size_t i = 0; i < pending_begin_.size(); ++i) {
@@ -149,31 +156,18 @@ void Engine::runPendingBegins() {
     }
     c->begun = true;
     c->onBegin();
+    scene_->componentBegun(*o, *c);
   }
-  pending_begin_.swap(waiting);
-}
-
-template <class Fn>
-void Engine::forEachActiveComponent(Fn&& fn) {
+  pending_begin_.clear();
+  waiting_begin_.insert(waiting_begin_.end(), waiting.begin(), waiting.end());
   if (!scene_) return;
-  std::vector<std::pair<ObjRef, Component*>> list;
-  scene_->forEachObject([&](SceneObject& o) {
-    if (o.destroyed() || !o.active()) return;
-    for (auto& c : o.components())
-      if (c->begun) list.push_back({ObjRef(&o), c.get()});
-  });
-  Scene* s = scene_.get();
-  for (auto& [ref, c] : list) {
-    if (scene_.get() != s) return;  // a scene load replaced everything
-    SceneObject* o = ref.get();
-    if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
-    fn(*c);
-  }
+  shown_at_last_begins_ = scene_->shownCount();
+  scene_->settleLists();
 }
 
 void Engine::fixedStep() {
   runPendingBegins();
-  forEachActiveComponent([](Component& c) { c.fixedTick(); });
+  scene_->fixedTicks().forEach([](Component& c) { c.fixedTick(); });
   // What the ticks made takes part in this step: it must have begun to hear its first overlaps.
   runPendingBegins();
   physics_->step(Clock::kFixedStep);
@@ -184,21 +178,28 @@ void Engine::fixedStep() {
 void Engine::sweepDestroyed() {
   if (!scene_) return;
   // An exit may destroy more objects; a few rounds settle any chain the game makes.
-  for (int round = 0; round < 4 && scene_->hasDestroyed() && physics_->endOverlapsOfDestroyed(); ++round)
+  for (int round = 0; round < 4 && scene_->hasDestroyed(); ++round) {
+    scene_->collectDestroyed(destroyed_);
+    if (!physics_->endOverlapsOfDestroyed(destroyed_)) break;
     deliverPhysicsEvents();
+  }
   scene_->sweepDestroyed();
+  scene_->settleLists();
 }
 
 void Engine::deliverPhysicsEvents() {
-  for (const PhysicsEvent& ev : physics_->takeEvents()) {
+  physics_->takeEvents(events_);
+  for (const PhysicsEvent& ev : events_) {
+    if (!ev.heard) continue;
     SceneObject* receiver = ev.receiver.get();
+    if (!receiver || !heardBy(receiver->listening(), ev.kind)) continue;
     SceneObject* other = ev.other.get();
-    if (!receiver || !other || receiver->destroyed() || !receiver->activeInHierarchy()) continue;
+    if (!other || receiver->destroyed() || !receiver->activeInHierarchy()) continue;
     size_t n = receiver->components().size();
     for (size_t i = 0; i < n && i < receiver->components().size(); ++i) {
       if (receiver->destroyed()) break;
       Component* c = receiver->components()[i].get();
-      if (!c->begun) continue;
+      if (!c->begun || !heardBy(c->callbacks, ev.kind)) continue;
       switch (ev.kind) {
         case PhysicsEvent::Kind::AreaEnter: c->onAreaEnter(*other); break;
         case PhysicsEvent::Kind::AreaStay: c->onAreaStay(*other); break;
@@ -215,14 +216,12 @@ void Engine::runFrame(double real_dt) {
   ads_.deliver(clock_.realSinceStart());
   runPendingBegins();
   while (scene_ && pending_scene_.empty() && clock_.takeFixedStep()) fixedStep();
-  if (pending_scene_.empty()) {
+  if (pending_scene_.empty() && scene_) {
     runPendingBegins();
-    forEachActiveComponent([](Component& c) { c.frameTick(); });
+    scene_->frameTicks().forEach([](Component& c) { c.frameTick(); });
     float game_dt = static_cast<float>(fed) * clock_.timeScale();
-    if (game_dt > 0 && scene_) {
-      forEachActiveComponent([&](Component& c) {
-        if (auto* sk = dynamic_cast<SkeletonPlayer*>(&c)) sk->advance(game_dt);
-      });
+    if (game_dt > 0) {
+      scene_->skeletons().forEach([&](Component& c) { static_cast<SkeletonPlayer&>(c).advance(game_dt); });
       tweens_.advance(game_dt);
       scene_->tickDelayedDestroys(game_dt);
     }

@@ -99,8 +99,6 @@ class Engine {
   // Frees the destroyed objects, after their areas' partners have heard them leave.
   void sweepDestroyed();
   void applyPendingScene();
-  template <class Fn>
-  void forEachActiveComponent(Fn&& fn);
 
   Options options_;
   Clock clock_;
@@ -115,9 +113,13 @@ class Engine {
   Backend* backend_ = nullptr;
   std::unique_ptr<Scene> scene_;
   std::string pending_scene_;
-  std::vector<std::pair<ObjRef, Component*>> pending_begin_;
+  std::vector<std::pair<ObjRef, Component*>> pending_begin_;  // made, to begin in the next pass
+  std::vector<std::pair<ObjRef, Component*>> waiting_begin_;  // made on objects not shown yet
+  uint64_t shown_at_last_begins_ = 0;
   std::vector<std::string> sounds_started_;
   PressObserver press_observer_;
+  std::vector<PhysicsEvent> events_;       // being delivered
+  std::vector<SceneObject*> destroyed_;    // about to be freed
   Vec3 camera_{0, -0.8f, 0};
   bool inside_frame_ = false;
 };

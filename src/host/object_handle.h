@@ -3,16 +3,34 @@
 #pragma once
 #include <cassert>
 #include <cstdint>
+#include <vector>
 
 namespace host {
 
 class SceneObject;
 
+namespace detail {
+// Each object's slot: the object, and a generation that counts the objects the slot has held.
+struct HandleSlot {
+  SceneObject* obj = nullptr;
+  uint32_t gen = 0;
+};
+// Slot 0 stays empty so that a default handle is null.
+inline std::vector<HandleSlot>& handleSlots() {
+  static std::vector<HandleSlot> slots(1);
+  return slots;
+}
+}  // namespace detail
+
 class ObjRef {
  public:
   ObjRef() = default;
   ObjRef(SceneObject* obj);  // null makes an empty handle
-  SceneObject* get() const;  // null when empty or destroyed
+  SceneObject* get() const {  // null when empty or destroyed
+    if (slot_ == 0) return nullptr;
+    const detail::HandleSlot& s = detail::handleSlots()[slot_];
+    return s.gen == gen_ ? s.obj : nullptr;
+  }
   SceneObject* operator->() const {
     SceneObject* o = get();
     assert(o && "scene object is gone");

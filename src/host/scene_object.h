@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -37,8 +38,8 @@ class SceneObject {
 
   // The object's own active flag; activeInHierarchy() is true when it and all parents are active.
   bool active() const { return active_; }
-  void setActive(bool a) { active_ = a; }
-  bool activeInHierarchy() const;
+  void setActive(bool a);
+  bool activeInHierarchy() const { return active_in_hierarchy_; }
 
   // Hierarchy. childByName finds a direct child; find() walks a '/'-separated path below this.
   SceneObject* parent() const { return parent_; }
@@ -55,31 +56,36 @@ class SceneObject {
   void setParent(SceneObject* new_parent, bool keep_world);
   void addChild(std::unique_ptr<SceneObject> child);
 
-  // Transform. Local values are relative to the parent; world values compose the parent chain.
+  // Transform. Local values are relative to the parent; world values compose the parent chain
+  // (kept from one change to the next, so reading them costs nothing while nothing moves).
   Vec3 localPosition() const { return local_pos_; }
-  void setLocalPosition(Vec3 p) { local_pos_ = p; }
+  void setLocalPosition(Vec3 p);
   Vec3 localScale() const { return local_scale_; }
-  void setLocalScale(Vec3 s) { local_scale_ = s; }
+  void setLocalScale(Vec3 s);
   float localRotation() const { return local_rot_; }  // degrees about z
-  void setLocalRotation(float degrees) { local_rot_ = degrees; }
-  Vec3 worldPosition() const;
+  void setLocalRotation(float degrees);
+  Vec3 worldPosition() const { return worldPlacement().pos; }
   void setWorldPosition(Vec3 p);
-  float worldRotation() const;
+  float worldRotation() const { return worldPlacement().rotation; }
   void setWorldRotation(float degrees);
-  Vec3 worldScale() const;
-  // Position, rotation and scale in the world, composed in one walk up the parent chain.
-  Placement worldPlacement() const;
+  Vec3 worldScale() const { return worldPlacement().scale; }
+  // Position, rotation and scale in the world.
+  const Placement& worldPlacement() const;
+  // Changes whenever the world placement may have changed (a move of this object or of a
+  // parent); equal stamps mean the same placement.
+  uint64_t placementStamp() const;
 
   // Screen-space roots lay out their subtree in logical screen pixels around the screen centre.
   bool screenSpace() const { return screen_space_; }
-  void setScreenSpace(bool s) { screen_space_ = s; }
+  void setScreenSpace(bool s);
   bool inScreenSpace() const;
 
-  // Components, found by type. add() takes ownership; the registry makes them by type name.
+  // Components, found by type (the first that is a T). add() takes ownership; the registry
+  // makes them by type name.
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (isA<T>(*c)) return castTo<T>(c.get());
     return nullptr;
   }
   // Searches this object and then its parents.
@@ -98,7 +104,9 @@ class SceneObject {
   Component* add(std::unique_ptr<Component> c, const std::string& type_name);
   template <class T>
   T* addComponent(const std::string& type_name) {
-    return static_cast<T*>(add(std::make_unique<T>(), type_name));
+    auto c = std::make_unique<T>();
+    c->callbacks = callbacksOf<T>();
+    return static_cast<T*>(add(std::move(c), type_name));
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -121,36 +129,91 @@ class SceneObject {
   void markDestroyedTree();
   void tickDestroyDelay(float dt);  // counts down a scheduled delay; marks when it runs out
   std::unique_ptr<SceneObject> detachChild(SceneObject* child);
+  // Moves every child marked destroyed (with its subtree) out to `into`, in child order.
+  void takeDestroyedChildren(std::vector<std::unique_ptr<SceneObject>>& into);
   uint32_t handleSlot() const { return slot_; }
   uint32_t handleGeneration() const;
+  // Where the object stands in its scene's tree order (depth first, children in order):
+  // a larger key comes later. Kept by the scene; 0 outside a scene.
+  uint64_t treeOrder() const { return tree_order_; }
+  void setTreeOrder(uint64_t key) { tree_order_ = key; }
+  // Changes whenever the object or a parent moves to another parent.
+  uint32_t parentageStamp() const { return parentage_stamp_; }
+  // The callbacks that the object's begun components have: an area event for an object that
+  // has none of its kind is not delivered.
+  const Callbacks& listening() const { return listening_; }
+  void noteBegun(const Component& c) { listening_ |= c.callbacks; }
 
  private:
-  struct Frame {
-    Vec3 pos;
-    float rot = 0;
-    Vec3 scale{1, 1, 1};
-  };
+  // Whether a component is a T: its class, else a base of it asked once per class.
+  template <class T>
+  static bool isA(const Component& c);
+  template <class T>
+  static T* castTo(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(c);
+    else
+      return dynamic_cast<T*>(c);
+  }
   [[noreturn]] void missingComponent(const std::type_info& type) const;
-  Frame parentFrame() const;
-  Frame worldFrame() const;
+  Placement parentPlacement() const;
+  // The world placement under a parent placed at p.
+  void compose(const Placement& p, Placement& w) const;
+  template <class T>
+  void changeLocal(T& local, const T& value);
+  void placementChanged();
+  void parentChanged();
+  void stampParentage(uint32_t stamp);
+  void refreshActiveInHierarchy();
+  void markBelow();
 
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What the host reads of every object each step comes first, so that it shares a cache line.
+  mutable uint64_t world_stamp_ = 0;  // world_ is valid while this is not 0 ...
+  mutable uint32_t world_frame_ = 0;  // ... and the screen frame is the one it was made in
+  bool active_in_hierarchy_ = true;
+  bool destroyed_ = false;
   bool active_ = true;
   bool screen_space_ = false;
+  Callbacks listening_ = Callbacks::none();
   SceneObject* parent_ = nullptr;
+  mutable Placement world_;
+  Vec3 local_pos_;
+  float local_rot_ = 0;
+  Vec3 local_scale_{1, 1, 1};
+  std::vector<std::unique_ptr<Component>> components_;
+  std::string tag_ = "Untagged";
+  std::string name_;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  Vec3 local_pos_;
-  Vec3 local_scale_{1, 1, 1};
-  float local_rot_ = 0;
-  bool destroyed_ = false;
+  uint64_t tree_order_ = 0;
+  uint32_t parentage_stamp_ = 0;
   bool destroy_scheduled_ = false;
   float destroy_delay_ = 0;
   std::string template_path_;
   uint32_t slot_ = 0;
 };
+
+namespace detail {
+// Classes already asked whether they are a T, with the answer. The game runs on one thread.
+template <class T>
+std::vector<std::pair<const std::type_info*, bool>>& knownKinds() {
+  static std::vector<std::pair<const std::type_info*, bool>> kinds;
+  return kinds;
+}
+}  // namespace detail
+
+template <class T>
+bool SceneObject::isA(const Component& c) {
+  if constexpr (std::is_base_of_v<T, Component>) return true;  // every component is one
+  const std::type_info* type = &typeid(c);
+  if (type == &typeid(T)) return true;
+  auto& kinds = detail::knownKinds<T>();
+  for (const auto& [known, yes] : kinds)
+    if (known == type) return yes;
+  bool yes = dynamic_cast<const T*>(&c) != nullptr;
+  kinds.push_back({type, yes});
+  return yes;
+}
 
 // Where screen-space roots sit in the world: the camera centre, 100 pixels per unit.
 void setScreenFrame(Vec3 camera_centre, float units_per_pixel);

@@ -169,7 +169,8 @@ TEST_F(EnemyBullets, TheHomingShotSteersAtTheGunnerForThreeSecondsThenVanishes) 
 
 TEST_F(EnemyBullets, TheTouchShotHitsTheGunnerOnceAndIsGoneAtOnce) {
   // On the gunner's row and fired at it: it reaches the gunner's hit box well within 0.5 s.
-  Enemy& e = enemyAt(0, {-3, -1, 1});
+  // The gunner shoots back along that row, so the enemy is made to outlast his shots.
+  Enemy& e = sturdyEnemyAt({-3, -1, 1});
   e.is_right = true;
   host::ObjRef hit(fire(e, 0)[0]);
   int wall = Game::total_base_hp;

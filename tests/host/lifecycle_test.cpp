@@ -9,13 +9,7 @@
 namespace {
 
 struct HostFixture : ::testing::Test {
-  HostFixture() {
-    Probe::registerType();
-    Probe::journal().clear();
-    host::Engine::Options o;
-    o.assets_dir = NIGHTWALL_TEST_DATA "/host";
-    engine = std::make_unique<host::Engine>(o);
-  }
+  HostFixture() : engine(Probe::freshEngine()) {}
   int count(const std::string& entry) const {
     auto& j = Probe::journal();
     return static_cast<int>(std::count(j.begin(), j.end(), entry));

@@ -289,13 +289,15 @@ describe('the web build in a phone browser', () => {
     storeBeforeReload = night.store;
   });
 
+  // Tells the page its tab was hidden or shown again, as a browser does.
+  const setHidden = (hidden) =>
+    game.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+
   it('pauses while the tab is hidden', async () => {
-    const setHidden = (hidden) =>
-      game.page.evaluate((h) => {
-        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-        Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-        document.dispatchEvent(new Event('visibilitychange'));
-      }, hidden);
     await setHidden(true);
     const hidden = await game.dump();
     await sleep(800);
@@ -309,6 +311,9 @@ describe('the web build in a phone browser', () => {
   });
 
   it('finds the progress exactly as it was after a reload', async () => {
+    // The night goes on until the page goes: hidden, it stands still, so nothing is stored
+    // between the last look at the save and the reload.
+    await setHidden(true);
     await game.page.evaluate(() => Module.nightwall.savesSettled());
     const saved = (await game.dump()).store;
     assert.equal(saved.first_game, 1);

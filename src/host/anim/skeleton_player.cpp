@@ -75,7 +75,8 @@ void SkeletonPlayer::completePlay() {
   // call each through a copy of its function, and stop once a new play has begun.
   const std::string name = current_;
   const unsigned serial = play_serial_;
-  std::vector<const void*> owners;
+  std::vector<const void*>& owners = completing_;
+  owners.clear();
   for (const auto& l : listeners_) owners.push_back(l.first);
   for (const void* owner : owners) {
     if (play_serial_ != serial) return;
@@ -86,15 +87,18 @@ void SkeletonPlayer::completePlay() {
   }
 }
 
-std::vector<SkeletonPlayer::Part> SkeletonPlayer::pose() const {
-  std::vector<Part> parts;
-  if (!data_) return parts;
-  std::vector<BonePose> bones = poseBones(*data_, playing_, time_);
-  parts.reserve(data_->slots.size());
-  for (const SkeletonData::Slot& slot : data_->slots) {
-    const BonePose& bone = bones[slot.bone_index];
+void SkeletonPlayer::poseInto(std::vector<Part>& parts) const {
+  if (!data_) {
+    parts.clear();
+    return;
+  }
+  poseBones(*data_, playing_, time_, bones_);
+  parts.resize(data_->slots.size());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const SkeletonData::Slot& slot = data_->slots[i];
+    const BonePose& bone = bones_[slot.bone_index];
     Affine2 at = bone.world * Affine2::fromParts(slot.x, slot.y, slot.rotation, 1, 1);
-    Part p;
+    Part& p = parts[i];
     p.sprite = slot.sprite;
     p.x = at.tx;
     p.y = at.ty;
@@ -104,13 +108,23 @@ std::vector<SkeletonPlayer::Part> SkeletonPlayer::pose() const {
     p.width = slot.width;
     p.height = slot.height;
     p.alpha = bone.alpha;
-    parts.push_back(std::move(p));
   }
+}
+
+std::vector<SkeletonPlayer::Part> SkeletonPlayer::pose() const {
+  std::vector<Part> parts;
+  poseInto(parts);
   return parts;
 }
 
 std::vector<SkeletonPlayer::Part> SkeletonPlayer::drawnPose() const {
-  std::vector<Part> parts = pose();
+  std::vector<Part> parts;
+  drawnPose(parts);
+  return parts;
+}
+
+void SkeletonPlayer::drawnPose(std::vector<Part>& parts) const {
+  poseInto(parts);
   for (Part& p : parts) {
     p.x *= scale;
     p.y *= scale;
@@ -122,7 +136,6 @@ std::vector<SkeletonPlayer::Part> SkeletonPlayer::drawnPose() const {
       p.scale_x = -p.scale_x;
     }
   }
-  return parts;
 }
 
 void SkeletonPlayer::describe(FieldVisitor& v) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/anim/skeleton_data.h"
+#include "host/anim/skeleton_pose.h"
 #include "host/component.h"
 #include "host/fields.h"
 
@@ -54,6 +55,9 @@ class SkeletonPlayer : public Component {
   // pose() with the `scale` field and the flip applied (a flip negates each part's x and
   // rotation and mirrors its sprite): what the renderer places with the object's transform.
   std::vector<Part> drawnPose() const;
+  // The same into `parts`, whose room (and the room of its sprite names) is kept from call to
+  // call, so that drawing a frame allocates nothing.
+  void drawnPose(std::vector<Part>& parts) const;
 
   void describe(FieldVisitor& v) override;
   // Loads the skeleton (ContentError on bad content) and starts `animation` if it is set.
@@ -64,6 +68,7 @@ class SkeletonPlayer : public Component {
   using Listeners = std::vector<std::pair<const void*, CompleteListener>>;
   void completePlay();
   Listeners::iterator findListener(const void* owner);
+  void poseInto(std::vector<Part>& parts) const;
 
   std::shared_ptr<const SkeletonData> data_;
   const SkeletonData::Animation* playing_ = nullptr;  // inside data_
@@ -74,6 +79,8 @@ class SkeletonPlayer : public Component {
   unsigned play_serial_ = 0;  // counts plays, so a listener that starts a new one is noticed
   bool flip_x_ = false;
   Listeners listeners_;
+  mutable std::vector<BonePose> bones_;  // room for posing, kept between poses
+  std::vector<const void*> completing_;  // the owners told of a play's end, kept likewise
 };
 
 }  // namespace host

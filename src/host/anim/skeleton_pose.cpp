@@ -31,8 +31,9 @@ BoneKey sampleBoneKeys(const std::vector<BoneKey>& keys, float time) {
   return k;
 }
 
-std::vector<BonePose> poseBones(const SkeletonData& data, const SkeletonData::Animation* animation, float time) {
-  std::vector<BonePose> poses(data.bones.size());
+void poseBones(const SkeletonData& data, const SkeletonData::Animation* animation, float time,
+               std::vector<BonePose>& poses) {
+  poses.resize(data.bones.size());
   for (size_t i = 0; i < data.bones.size(); ++i) {
     const SkeletonData::Bone& bone = data.bones[i];
     BoneKey key;
@@ -50,7 +51,6 @@ std::vector<BonePose> poseBones(const SkeletonData& data, const SkeletonData::An
       poses[i] = {local, key.alpha};
     }
   }
-  return poses;
 }
 
 }  // namespace host

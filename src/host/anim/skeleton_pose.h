@@ -16,7 +16,9 @@ struct BonePose {
 // The offsets and factors of a bone's keys at `time`; no keys means no change.
 BoneKey sampleBoneKeys(const std::vector<BoneKey>& keys, float time);
 
-// Every bone's pose at `time` of `animation` (null: the setup pose), in bone order.
-std::vector<BonePose> poseBones(const SkeletonData& data, const SkeletonData::Animation* animation, float time);
+// Every bone's pose at `time` of `animation` (null: the setup pose), in bone order, into `poses`
+// (whose room is kept from call to call).
+void poseBones(const SkeletonData& data, const SkeletonData::Animation* animation, float time,
+               std::vector<BonePose>& poses);
 
 }  // namespace host

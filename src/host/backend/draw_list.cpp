@@ -39,13 +39,8 @@ struct Walker {
 }  // namespace
 
 bool drawsSomething(const SceneObject& obj) {
-  for (auto& c : obj.components()) {
-    Component* p = c.get();
-    if (dynamic_cast<SpriteRenderer*>(p) || dynamic_cast<SkeletonPlayer*>(p) || dynamic_cast<Label*>(p) ||
-        dynamic_cast<Image*>(p) || dynamic_cast<Panel*>(p))
-      return true;
-  }
-  return false;
+  return obj.getComponent<SpriteRenderer>() || obj.getComponent<SkeletonPlayer>() || obj.getComponent<Label>() ||
+         obj.getComponent<Image>() || obj.getComponent<Panel>();
 }
 
 DrawLists collectDrawables(const Scene& scene) {

@@ -1,8 +1,8 @@
 #include "host/backend/offscreen_frame.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "host/backend/png_writer.h"
 #include "host/backend/renderer.h"
 #include "host/backend/screen_mapping.h"
 
@@ -28,7 +28,7 @@ bool OffscreenFrame::ready(std::string& error) {
     error = std::string("cannot make a software renderer: ") + SDL_GetError();
     return false;
   }
-  auto renderer = std::make_unique<Renderer>(target_);
+  auto renderer = std::make_unique<Renderer>(target_, surface_);
   if (!renderer->open(error)) return false;
   renderer_ = std::move(renderer);
   return true;
@@ -40,11 +40,7 @@ bool OffscreenFrame::capture(Engine& engine, const std::string& png_path, std::s
   SDL_RenderClear(target_);
   renderer_->drawFrame(engine);
   SDL_RenderFlush(target_);
-  if (IMG_SavePNG(surface_, png_path.c_str()) != 0) {
-    error = "cannot write the screenshot " + png_path + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  return writePng(*surface_, png_path, renderer_->rasterWorkers(), error);
 }
 
 }  // namespace host

@@ -34,19 +34,56 @@ const Color kStickHintKnob{255, 255, 255, 36};
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target), sprites_(target), texts_(target) {}
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* software_target, int raster_threads)
+    : target_(target),
+      software_target_(software_target),
+      sprites_(target),
+      texts_(target),
+      raster_threads_(raster_threads) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::open(std::string& error) { return texts_.open(error); }
 
-void Renderer::measureOutputScale() {
+void Renderer::measureOutput() {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(target_, &sx, &sy);
   output_scale_ = sx > 0 ? sx : 1;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(target_, &viewport);
+  output_offset_ = {viewport.x * output_scale_, viewport.y * output_scale_};
+  raster_ = RasterTarget{};
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(target_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+  // A software renderer draws on a surface of its own or on its window's.
+  SDL_Surface* pixels = software_target_;
+  if (!pixels) {
+    SDL_Window* window = SDL_RenderGetWindow(target_);
+    pixels = window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+  if (!pixels || !rasterFormat(pixels->format->format)) return;
+  raster_.pixels = pixels;
+  raster_.clip = {static_cast<int>(output_offset_.x), static_cast<int>(output_offset_.y),
+                  static_cast<int>(viewport.w * output_scale_), static_cast<int>(viewport.h * output_scale_)};
+  SDL_IntersectRect(&raster_.clip, &pixels->clip_rect, &raster_.clip);
+}
+
+void Renderer::flushSprites() {
+  if (batch_.empty()) return;
+  if (!raster_.pixels) {
+    batch_.drawWithSdl(target_, sprites_);
+    return;
+  }
+  SDL_RenderFlush(target_);  // what SDL was asked to draw first is in the pixels first
+  batch_.drawInto(raster_, output_scale_, output_offset_, sprites_, rasterWorkers());
+}
+
+RasterWorkers& Renderer::rasterWorkers() {
+  if (!workers_) workers_ = std::make_unique<RasterWorkers>(raster_threads_);
+  return *workers_;
 }
 
 void Renderer::drawFrame(Engine& engine) {
-  measureOutputScale();
+  measureOutput();
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   if (Scene* scene = engine.scene()) {
     DrawLists lists = collectDrawables(*scene);
@@ -55,6 +92,7 @@ void Renderer::drawFrame(Engine& engine) {
     for (SceneObject* obj : lists.screen) drawObject(*obj, camera);
   }
   if (engine.ads().showing()) drawAdOverlay(*this, engine);
+  flushSprites();
   sprites_.endFrame();
   texts_.endFrame();
 }
@@ -65,17 +103,21 @@ void Renderer::drawObject(SceneObject& obj, Vec3 camera) {
   if (auto* panel = obj.getComponent<Panel>(); panel && hasSize(panel->size)) {
     Quad q = objectQuad(at, panel->size[0], panel->size[1], camera);
     float corner = panel->corner * std::min(std::fabs(at.scale.x), std::fabs(at.scale.y)) * kPixelsPerUnit;
-    fillRoundedRect(q.cx, q.cy, q.w, q.h, corner, q.angle, Color::fromVector(panel->color));
+    RectOnScreen r = rectOf(q);
+    fillRoundedRect(r.cx, r.cy, r.w, r.h, corner, r.angle, Color::fromVector(panel->color));
   }
+  bool mirrored = at.scale.x < 0;
   if (auto* image = obj.getComponent<Image>(); image && hasSize(image->size))
     drawSprite(image->sprite, objectQuad(at, image->size[0], image->size[1], camera), Color::fromVector(image->color),
-               std::clamp(image->fill, 0.0f, 1.0f));
+               std::clamp(image->fill, 0.0f, 1.0f), mirrored);
   if (auto* sprite = obj.getComponent<SpriteRenderer>(); sprite && hasSize(sprite->size))
     drawSprite(sprite->sprite, objectQuad(at, sprite->size[0], sprite->size[1], camera), Color::fromVector(sprite->color));
   if (auto* skeleton = obj.getComponent<SkeletonPlayer>()) {
-    for (const SkeletonPlayer::Part& part : skeleton->drawnPose()) {
+    skeleton->drawnPose(parts_);
+    for (const SkeletonPlayer::Part& part : parts_) {
       uint8_t alpha = static_cast<uint8_t>(std::clamp(part.alpha, 0.0f, 1.0f) * 255 + 0.5f);
-      drawSprite(part.sprite, partQuad(at, part, camera), Color{255, 255, 255, alpha});
+      Affine2 placed = Affine2::fromParts(part.x, part.y, part.rotation, part.scale_x, part.scale_y);
+      drawSprite(part.sprite, partQuad(at, placed, part.width, part.height, camera), Color{255, 255, 255, alpha});
     }
   }
   if (auto* label = obj.getComponent<Label>()) drawLabel(obj, *label, camera);
@@ -100,6 +142,7 @@ void Renderer::drawLabel(SceneObject& obj, const Label& label, Vec3 camera) {
 
 void Renderer::drawText(const std::string& utf8, float x, float y, TextStyle style, uint8_t alpha, float angle) {
   if (utf8.empty() || alpha == 0 || style.pixel_size <= 0) return;
+  flushSprites();
   // Rasterised at the output's own pixel size, so text stays sharp in a large window.
   style.pixel_size = static_cast<int>(std::lround(style.pixel_size * output_scale_));
   style.outline_width = static_cast<int>(std::lround(style.outline_width * output_scale_));
@@ -116,28 +159,18 @@ void Renderer::drawText(const std::string& utf8, float x, float y, TextStyle sty
   SDL_RenderCopyExF(target_, entry->texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
 }
 
-void Renderer::drawSprite(const std::string& path, const Quad& q, Color tint, float fill) {
-  if (path.empty() || q.w <= 0 || q.h <= 0 || tint.a == 0 || fill <= 0) return;
-  SDL_Texture* texture = sprites_.sprite(path, q.w * output_scale_, q.h * output_scale_);
-  if (!texture) return;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
+void Renderer::drawSprite(const std::string& path, const Quad& q, Color tint, float fill, bool mirrored) {
+  RectOnScreen r = rectOf(q);
+  if (path.empty() || r.w <= 0 || r.h <= 0 || tint.a == 0 || fill <= 0) return;
+  const AtlasSprite* sprite = sprites_.sprite(path, r.w * output_scale_, r.h * output_scale_);
+  if (!sprite) return;
   // The fill cuts the right side of what is seen: of a mirrored sprite, the source's left.
-  SDL_Rect src{0, 0, tw, th};
-  if (fill < 1) {
-    src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
-    if (q.flip_h) src.x = tw - src.w;
-  }
-  SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w * fill, q.h};
-  SDL_FPoint pivot{q.w / 2, q.h / 2};  // the whole sprite's centre, also when cut
-  int flip = (q.flip_h ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_v ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(target_, texture, &src, &dst, q.angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+  batch_.add(q, *sprite, tint, mirrored ? 1 - fill : 0, mirrored ? 1 : fill);
 }
 
 void Renderer::fillMesh(const ShapeMesh& mesh, Color c) {
   if (c.a == 0 || mesh.indices.empty()) return;
+  flushSprites();
   SDL_Color colour{c.r, c.g, c.b, c.a};
   std::vector<SDL_Vertex> vertices(mesh.xy.size() / 2);
   for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {{mesh.xy[2 * i], mesh.xy[2 * i + 1]}, colour, {0, 0}};
@@ -172,10 +205,7 @@ void Renderer::drawStickPart(const std::string& sprite, float x, float y, float 
     fillCircle(x, y, radius, plain);
     return;
   }
-  Quad q;
-  q.cx = x;
-  q.cy = y;
-  q.w = q.h = radius * 2;
+  Quad q{{x - radius, y - radius}, {x + radius, y - radius}, {x - radius, y + radius}};
   // The sprite keeps its own colours; the plain colour's alpha says how strongly it shows.
   drawSprite(sprite, q, Color{255, 255, 255, static_cast<uint8_t>(std::min(255, plain.a * 2))}, 1);
 }

@@ -43,13 +43,20 @@ void PhysicsWorld::step(float dt) {
   impl_->areas.step(impl_->layers, impl_->events);
 }
 
+void PhysicsWorld::takeEvents(std::vector<PhysicsEvent>& into) {
+  into.clear();
+  into.swap(impl_->events);
+}
+
 std::vector<PhysicsEvent> PhysicsWorld::takeEvents() {
   std::vector<PhysicsEvent> out;
-  out.swap(impl_->events);
+  takeEvents(out);
   return out;
 }
 
-bool PhysicsWorld::endOverlapsOfDestroyed() { return impl_->areas.endOverlapsOfDestroyed(impl_->events); }
+bool PhysicsWorld::endOverlapsOfDestroyed(const std::vector<SceneObject*>& destroyed) {
+  return impl_->areas.endOverlapsOfDestroyed(destroyed, impl_->events);
+}
 
 void PhysicsWorld::clear() {
   impl_->solids.clear();

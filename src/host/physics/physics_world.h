@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "host/component.h"
 #include "host/object_handle.h"
 
 namespace host {
 
 class RigidBody;
+class SceneObject;
 class Area;
 class Collider;
 
@@ -19,7 +21,21 @@ struct PhysicsEvent {
   Kind kind;
   ObjRef receiver;  // the object whose components get the callback
   ObjRef other;     // the other area's (or body's) own object
+  // Whether a begun component of the receiver has this callback, as the step found it: when
+  // not, the event need not be delivered.
+  bool heard = true;
 };
+
+// Whether components with these callbacks take events of this kind.
+inline bool heardBy(const Callbacks& has, PhysicsEvent::Kind kind) {
+  switch (kind) {
+    case PhysicsEvent::Kind::AreaEnter: return has.area_enter;
+    case PhysicsEvent::Kind::AreaStay: return has.area_stay;
+    case PhysicsEvent::Kind::AreaExit: return has.area_exit;
+    case PhysicsEvent::Kind::BodyContact: return has.body_contact;
+  }
+  return true;
+}
 
 class PhysicsWorld {
  public:
@@ -49,11 +65,13 @@ class PhysicsWorld {
   // forces, steps Box2D, writes positions back, then finds area overlaps and contacts.
   // Events are collected, never delivered from inside the step.
   void step(float dt);
-  // Hands over the events of the steps since the last take; the engine delivers them.
+  // Hands over the events of the steps since the last take; the engine delivers them. The
+  // buffer given is emptied and kept for the next steps, so no step allocates anew.
+  void takeEvents(std::vector<PhysicsEvent>& into);
   std::vector<PhysicsEvent> takeEvents();
   // Before destroyed objects are freed: their areas' overlaps end now, with exits for the
   // surviving partners naming them. Returns whether there are any such exits to deliver.
-  bool endOverlapsOfDestroyed();
+  bool endOverlapsOfDestroyed(const std::vector<SceneObject*>& destroyed);
 
   // Drops every body, area and collider (scene change).
   void clear();

@@ -98,6 +98,14 @@ struct SolidBodies::ColliderSlot {
   Collider* collider = nullptr;
   b2Body* own_body = nullptr;  // the static body of a collider with no rigid body above it
   FixtureShape placed;         // the shape its fixture was made with
+  // The nearest rigid body up the parent chain, as found for the object's parentage stamp and
+  // the world's bodies serial; looked for again when either changes.
+  RigidBody* owner = nullptr;
+  uint32_t owner_parentage = 0;
+  uint64_t owner_bodies = 0;
+  // The scale and turn of the object when its shape on the body was last looked at.
+  Vec3 formed_scale;
+  float formed_rotation = 0;
 };
 
 // Records begun contacts during the Box2D step; they are handed out after it.
@@ -139,6 +147,7 @@ void SolidBodies::makeWorld() {
 void SolidBodies::add(RigidBody* rb) {
   rb->slot = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
+  ++bodies_serial_;
 }
 
 void SolidBodies::remove(RigidBody* rb) {
@@ -154,11 +163,12 @@ void SolidBodies::remove(RigidBody* rb) {
   bodies_.pop_back();
   rb->slot = -1;
   rb->has_synced = false;
+  ++bodies_serial_;
 }
 
 void SolidBodies::add(Collider* c) {
   c->slot = static_cast<int>(colliders_.size());
-  colliders_.push_back({c, nullptr, {}});
+  colliders_.push_back({c, nullptr, {}, nullptr, 0, 0, {}, 0});  // no bodies serial is 0: looked for at once
 }
 
 void SolidBodies::remove(Collider* c) {
@@ -191,6 +201,7 @@ void SolidBodies::clear() {
   }
   bodies_.clear();
   colliders_.clear();
+  ++bodies_serial_;
   recorder_->begun.clear();
   makeWorld();
 }
@@ -262,7 +273,12 @@ void SolidBodies::syncCollider(ColliderSlot& slot) {
   }
   Placement at = obj.worldPlacement();
   b2Body* target = nullptr;
-  if (RigidBody* owner = obj.getComponentInParents<RigidBody>()) {
+  if (slot.owner_parentage != obj.parentageStamp() || slot.owner_bodies != bodies_serial_) {
+    slot.owner = obj.getComponentInParents<RigidBody>();
+    slot.owner_parentage = obj.parentageStamp();
+    slot.owner_bodies = bodies_serial_;
+  }
+  if (RigidBody* owner = slot.owner) {
     dropOwnBody(slot);
     target = owner->body;  // none until the owner has joined the world
   } else {
@@ -272,6 +288,14 @@ void SolidBodies::syncCollider(ColliderSlot& slot) {
     dropFixture(c);
     return;
   }
+  // On its body's own object a collider keeps its shape on the body until the object turns or
+  // is scaled: the body follows the object, or the object the body.
+  bool on_body_object = slot.owner && &slot.owner->object() == &obj;
+  if (on_body_object && c.fixture && c.fixture->GetBody() == target && at.scale == slot.formed_scale &&
+      at.rotation == slot.formed_rotation)
+    return;
+  slot.formed_scale = at.scale;
+  slot.formed_rotation = at.rotation;
   FixtureShape shape = shapeOnBody(placeShape(c.def, c.def.shape == "circle", at), *target);
   if (shape.degenerate()) {
     dropFixture(c);

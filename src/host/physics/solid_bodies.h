@@ -58,6 +58,7 @@ class SolidBodies {
   std::unique_ptr<b2World> world_;
   std::vector<RigidBody*> bodies_;
   std::vector<ColliderSlot> colliders_;
+  uint64_t bodies_serial_ = 1;  // counts the bodies joining and leaving
 };
 
 }  // namespace host

@@ -21,6 +21,8 @@ void TriggerAreas::add(Area* area) {
   Slot& s = slots_[slot];
   s = Slot{};
   s.area = area;
+  s.owner = &area->object();
+  s.layer = area->layer_index;
   s.object = ObjRef(&area->object());
   s.circle = area->def.shape == "circle";
   area->proxy = static_cast<int>(slot);
@@ -30,13 +32,14 @@ void TriggerAreas::remove(Area* area) {
   int slot = area->proxy;
   if (slot < 0 || slot >= static_cast<int>(slots_.size()) || slots_[slot].area != area) return;
   slots_[slot].area = nullptr;
+  slots_[slot].owner = nullptr;
   freed_this_step_.push_back(static_cast<uint32_t>(slot));
   area->proxy = -1;
 }
 
 void TriggerAreas::relayer(const LayerTable& layers) {
   for (Slot& s : slots_)
-    if (s.area) s.area->layer_index = layers.indexOf(s.area->def.layer);
+    if (s.area) s.layer = s.area->layer_index = layers.indexOf(s.area->def.layer);
 }
 
 void TriggerAreas::clear() {
@@ -66,18 +69,33 @@ void TriggerAreas::placeLiveAreas(const LayerTable& layers) {
     m.slots.clear();
     m.boxes.clear();
   }
+  constexpr uint32_t kAhead = 8;  // the objects are all over memory: ask for them early
   for (uint32_t i = 0; i < slots_.size(); ++i) {
+    if (i + kAhead < slots_.size() && slots_[i + kAhead].owner) __builtin_prefetch(slots_[i + kAhead].owner);
     Slot& s = slots_[i];
     if (!s.area) continue;
-    const SceneObject& obj = s.area->object();
+    const SceneObject& obj = *s.owner;
     if (obj.destroyed() || !obj.activeInHierarchy()) continue;
     s.live_step = step_;  // it takes part and hears its exits, whatever its layer meets
-    int layer = s.area->layer_index;
+    s.listening = obj.listening();
+    int layer = s.layer;
     if (layer < 0 || layer >= layers.count() || !layers.meetsAny(layer)) continue;
-    s.shape = placeShape(s.area->def, s.circle, obj.worldPlacement());
+    uint64_t stamp = obj.placementStamp();
+    if (stamp != s.placed_for) place(s, obj.worldPlacement());
+    s.placed_for = stamp;
     layers_[layer].slots.push_back(i);
     layers_[layer].boxes.push_back(s.shape.bounds());
   }
+}
+
+// An area whose object has only moved keeps its form; only turns and scales form it anew.
+void TriggerAreas::place(Slot& s, const Placement& at) {
+  if (s.placed_for == 0 || at.scale != s.formed_scale || at.rotation != s.formed_rotation) {
+    s.form = formShape(s.area->def, s.circle, at.scale, at.rotation);
+    s.formed_scale = at.scale;
+    s.formed_rotation = at.rotation;
+  }
+  s.shape = putShape(s.form, at.pos);
 }
 
 void TriggerAreas::findPairs(int layer_a, int layer_b) {
@@ -128,6 +146,7 @@ TriggerGrid& TriggerAreas::gridOf(Members& m) {
 
 void TriggerAreas::testPair(uint32_t a, uint32_t b) {
   if (!shapesOverlap(slots_[a].shape, slots_[b].shape)) return;
+  slots_[a].paired_step = slots_[b].paired_step = step_;
   OverlapPairs::Noted noted = pairs_.note(a, b);
   if (noted == OverlapPairs::Noted::Repeated) return;
   bool entered = noted == OverlapPairs::Noted::Entered;
@@ -137,17 +156,32 @@ void TriggerAreas::testPair(uint32_t a, uint32_t b) {
   }
 }
 
-bool TriggerAreas::endOverlapsOfDestroyed(std::vector<PhysicsEvent>& events) {
-  auto destroyed = [&](uint32_t slot) {
+bool TriggerAreas::endOverlapsOfDestroyed(const std::vector<SceneObject*>& destroyed,
+                                          std::vector<PhysicsEvent>& events) {
+  // Only areas that overlapped something in the last step can have pairs to end.
+  std::vector<uint32_t>& dying = dying_;
+  dying.clear();
+  for (SceneObject* o : destroyed)
+    for (auto& c : o->components())
+      if (auto* area = dynamic_cast<Area*>(c.get()); area && area->proxy >= 0) {
+        Slot& s = slots_[area->proxy];
+        if (s.paired_step != step_ || s.dying) continue;
+        s.dying = true;
+        dying.push_back(static_cast<uint32_t>(area->proxy));
+      }
+  if (dying.empty()) return false;
+  auto isDying = [&](uint32_t slot) { return slots_[slot].dying; };
+  pairs_.dropPairsWith(isDying, gone_);
+  for (uint32_t slot : dying) slots_[slot].dying = false;
+  events_ = &events;
+  size_t before = events.size();
+  auto destroyedNow = [&](uint32_t slot) {
     const SceneObject* o = slots_[slot].object.get();
     return !o || o->destroyed();
   };
-  pairs_.dropPairsWith(destroyed, gone_);
-  events_ = &events;
-  size_t before = events.size();
   for (auto [a, b] : gone_) {
-    if (!destroyed(a)) emit(PhysicsEvent::Kind::AreaExit, a, b);
-    if (!destroyed(b)) emit(PhysicsEvent::Kind::AreaExit, b, a);
+    if (!destroyedNow(a)) emit(PhysicsEvent::Kind::AreaExit, a, b);
+    if (!destroyedNow(b)) emit(PhysicsEvent::Kind::AreaExit, b, a);
   }
   events_ = nullptr;
   return events.size() > before;
@@ -162,7 +196,8 @@ void TriggerAreas::emitExits() {
 }
 
 void TriggerAreas::emit(PhysicsEvent::Kind kind, uint32_t receiver, uint32_t other) {
-  events_->push_back({kind, slots_[receiver].object, slots_[other].object});
+  const Slot& r = slots_[receiver];
+  events_->push_back({kind, r.object, slots_[other].object, heardBy(r.listening, kind)});
 }
 
 }  // namespace host

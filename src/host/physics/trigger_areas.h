@@ -29,19 +29,28 @@ class TriggerAreas {
   void relayer(const LayerTable& layers);
   // Places the live areas, finds the overlapping pairs and appends their events.
   void step(const LayerTable& layers, std::vector<PhysicsEvent>& events);
-  // Ends at once the overlaps of areas whose objects were destroyed since the last step, with
-  // exits for their surviving partners, while the destroyed objects still exist to be named.
-  // Returns whether any exit was appended.
-  bool endOverlapsOfDestroyed(std::vector<PhysicsEvent>& events);
+  // Ends at once the overlaps of the areas of destroyed objects, with exits for their
+  // surviving partners, while the destroyed objects still exist to be named. Returns whether
+  // any exit was appended.
+  bool endOverlapsOfDestroyed(const std::vector<SceneObject*>& destroyed, std::vector<PhysicsEvent>& events);
   // Forgets every area and overlap without events.
   void clear();
 
  private:
   struct Slot {
     Area* area = nullptr;  // null once removed
+    const SceneObject* owner = nullptr;  // the area's object, while the area is here
+    int layer = -1;        // the area's layer_index
     ObjRef object;         // kept after removal, to name the area in its partners' exits
+    Callbacks listening = Callbacks::none();  // of its object's begun components, at the last step
     bool circle = false;
-    uint64_t live_step = 0;  // the last step in which the area took part
+    uint64_t live_step = 0;    // the last step in which the area took part
+    uint64_t paired_step = 0;  // the last step in which it overlapped another
+    uint64_t placed_for = 0;   // the placement stamp of its object that shape was made from
+    ShapeForm form;            // the shape at the scale and turn it was last formed for
+    Vec3 formed_scale;
+    float formed_rotation = 0;
+    bool dying = false;        // its object is destroyed and about to be freed
     WorldShape shape;
   };
   // One layer's live areas in this step, with their bounding boxes side by side.
@@ -55,6 +64,7 @@ class TriggerAreas {
   static constexpr size_t kTestAllLimit = 16;
 
   void placeLiveAreas(const LayerTable& layers);
+  void place(Slot& s, const Placement& at);
   void findPairs(int layer_a, int layer_b);
   void findPairsWithin(Members& members);
   TriggerGrid& gridOf(Members& members);
@@ -69,6 +79,7 @@ class TriggerAreas {
   std::vector<Members> layers_;
   OverlapPairs pairs_;
   std::vector<std::pair<uint32_t, uint32_t>> gone_;
+  std::vector<uint32_t> dying_;
   std::vector<PhysicsEvent>* events_ = nullptr;
   uint64_t step_ = 0;
 };

@@ -8,35 +8,47 @@
 
 namespace host {
 
-WorldShape placeShape(const ShapeDef& def, bool circle, const Placement& at) {
-  WorldShape s;
+ShapeForm formShape(const ShapeDef& def, bool circle, Vec3 scale, float rotation) {
+  ShapeForm f;
+  WorldShape& s = f.shape;
   s.circle = circle;
-  s.angle = degToRad(at.rotation);
-  if (at.rotation != 0) {
+  s.angle = degToRad(rotation);
+  if (rotation != 0) {
     s.cos_a = std::cos(s.angle);
     s.sin_a = std::sin(s.angle);
   }
-  float ox = def.offset[0] * at.scale.x, oy = def.offset[1] * at.scale.y;
-  s.cx = at.pos.x + s.cos_a * ox - s.sin_a * oy;
-  s.cy = at.pos.y + s.sin_a * ox + s.cos_a * oy;
-  float ax = std::fabs(at.scale.x), ay = std::fabs(at.scale.y);
+  float ox = def.offset[0] * scale.x, oy = def.offset[1] * scale.y;
+  f.cos_ox = s.cos_a * ox;
+  f.sin_oy = s.sin_a * oy;
+  f.sin_ox = s.sin_a * ox;
+  f.cos_oy = s.cos_a * oy;
+  float ax = std::fabs(scale.x), ay = std::fabs(scale.y);
   if (circle) {
     s.half_w = s.half_h = def.radius * std::max(ax, ay);
   } else {
     s.half_w = def.size[0] * ax / 2;
     s.half_h = def.size[1] * ay / 2;
   }
+  f.reach_x = s.half_w;
+  f.reach_y = s.half_h;
+  if (!circle) {
+    float c = std::fabs(s.cos_a), n = std::fabs(s.sin_a);
+    f.reach_x = c * s.half_w + n * s.half_h;
+    f.reach_y = n * s.half_w + c * s.half_h;
+  }
+  return f;
+}
+
+WorldShape putShape(const ShapeForm& f, Vec3 pos) {
+  WorldShape s = f.shape;
+  s.cx = pos.x + f.cos_ox - f.sin_oy;
+  s.cy = pos.y + f.sin_ox + f.cos_oy;
+  s.box = {s.cx - f.reach_x, s.cy - f.reach_y, s.cx + f.reach_x, s.cy + f.reach_y};
   return s;
 }
 
-Aabb WorldShape::bounds() const {
-  float ex = half_w, ey = half_h;
-  if (!circle) {
-    float c = std::fabs(cos_a), s = std::fabs(sin_a);
-    ex = c * half_w + s * half_h;
-    ey = s * half_w + c * half_h;
-  }
-  return {cx - ex, cy - ey, cx + ex, cy + ey};
+WorldShape placeShape(const ShapeDef& def, bool circle, const Placement& at) {
+  return putShape(formShape(def, circle, at.scale, at.rotation), at.pos);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "fuzz/targets/fuzz_check.h"
 #include "fuzz/targets/fuzz_targets.h"
@@ -30,11 +31,13 @@ void checkShape(const host::SkeletonData& data) {
 // Poses every animation at its start, middle, end and beyond; the numbers may be anything the
 // file said, but posing must not fail.
 void poseEverywhere(const host::SkeletonData& data) {
-  host::poseBones(data, nullptr, 0);
+  std::vector<host::BonePose> pose;
+  host::poseBones(data, nullptr, 0, pose);
   for (const auto& [name, animation] : data.animations)
-    for (float share : {0.0f, 0.5f, 1.0f, 2.5f})
-      fuzzRequire(host::poseBones(data, &animation, share * animation.duration).size() == data.bones.size(),
-                  "a pose has every bone");
+    for (float share : {0.0f, 0.5f, 1.0f, 2.5f}) {
+      host::poseBones(data, &animation, share * animation.duration, pose);
+      fuzzRequire(pose.size() == data.bones.size(), "a pose has every bone");
+    }
 }
 
 }  // namespace

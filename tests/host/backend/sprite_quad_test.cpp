@@ -1,24 +1,26 @@
 // Where sprites and skeleton parts land on screen through the camera and their parents.
 #include <gtest/gtest.h>
 
+#include "host/anim/skeleton_player.h"
 #include "host/backend/sprite_quad.h"
+#include "sdl_copy.h"
 
 using host::Placement;
 using host::Quad;
+using host::ScreenPoint;
 using host::Vec3;
 
 namespace {
 
 const Vec3 kCamera{0, -0.8f, 0};
 
-void expectQuad(const Quad& q, const Quad& want, const char* what) {
-  EXPECT_NEAR(q.cx, want.cx, 1e-3f) << what;
-  EXPECT_NEAR(q.cy, want.cy, 1e-3f) << what;
-  EXPECT_NEAR(q.w, want.w, 1e-3f) << what;
-  EXPECT_NEAR(q.h, want.h, 1e-3f) << what;
-  EXPECT_NEAR(q.angle, want.angle, 1e-3f) << what;
-  EXPECT_EQ(q.flip_h, want.flip_h) << what;
-  EXPECT_EQ(q.flip_v, want.flip_v) << what;
+void expectQuad(const Quad& q, const Copy& want, const char* what) {
+  Quad w = want.corners();
+  for (auto [got, expected] : {std::pair{q.top_left, w.top_left}, std::pair{q.top_right, w.top_right},
+                               std::pair{q.bottom_left, w.bottom_left}}) {
+    EXPECT_NEAR(got.x, expected.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, expected.y, 1e-3f) << what;
+  }
 }
 
 }  // namespace
@@ -28,7 +30,7 @@ TEST(SpriteQuad, ObjectsLandWhereTheCameraSeesThem) {
     const char* what;
     Placement at;
     float w, h;
-    Quad want;
+    Copy want;
   };
   const Case cases[] = {
       {"at the camera centre", {{0, -0.8f, 0}, 0, {1, 1, 1}}, 1, 2, {640, 360, 100, 200, 0, false, false}},
@@ -57,7 +59,7 @@ TEST(SpriteQuad, SkeletonPartsComposeWithTheObject) {
     const char* what;
     Placement at;
     host::SkeletonPlayer::Part part;
-    Quad want;
+    Copy want;
   };
   const Placement origin{{0, -0.8f, 0}, 0, {1, 1, 1}};
   const Placement facing_right{{0, -0.8f, 0}, 0, {-1, 1, 1}};
@@ -69,5 +71,25 @@ TEST(SpriteQuad, SkeletonPartsComposeWithTheObject) {
       {"flipped player facing right is unmirrored", facing_right, flipped, {690, 260, 40, 20, -20, false, false}},
       {"object turned a quarter", {{0, -0.8f, 0}, 90, {1, 1, 1}}, part, {540, 310, 40, 20, -110, false, false}},
   };
-  for (const Case& c : cases) expectQuad(host::partQuad(c.at, c.part, kCamera), c.want, c.what);
+  for (const Case& c : cases) {
+    const host::SkeletonPlayer::Part& p = c.part;
+    host::Affine2 placed = host::Affine2::fromParts(p.x, p.y, p.rotation, p.scale_x, p.scale_y);
+    expectQuad(host::partQuad(c.at, placed, p.width, p.height, kCamera), c.want, c.what);
+  }
+}
+
+TEST(SpriteQuad, PartsOfAQuadStayWhereTheyWereOnIt) {
+  // A picture turned a quarter clockwise: its top edge runs down the screen.
+  Quad q = Copy{100, 100, 40, 20, 90, false, false}.corners();
+  Quad left_half = q.part(0, 0, 0.5f, 1);
+  EXPECT_NEAR(left_half.top_left.x, q.top_left.x, 1e-4f);
+  EXPECT_NEAR(left_half.top_left.y, q.top_left.y, 1e-4f);
+  EXPECT_NEAR(left_half.top_right.y, (q.top_left.y + q.top_right.y) / 2, 1e-4f);
+  host::RectOnScreen whole = host::rectOf(q), half = host::rectOf(left_half);
+  EXPECT_NEAR(whole.cx, 100, 1e-4f);
+  EXPECT_NEAR(whole.cy, 100, 1e-4f);
+  EXPECT_NEAR(whole.angle, 90, 1e-3f);
+  EXPECT_NEAR(half.w, 20, 1e-4f);
+  EXPECT_NEAR(half.h, 20, 1e-4f);
+  EXPECT_NEAR(half.cy, 90, 1e-4f) << "the left half of the picture is the upper half on screen";
 }
