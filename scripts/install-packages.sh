@@ -3,10 +3,6 @@
 # directly or through sudo; does nothing when all are there. Used by the setup scripts.
 set -euo pipefail
 
-# How long to wait for another apt or dpkg process (an update on a freshly booted machine)
-# to let go of the package lock, in seconds.
-LOCK_WAIT=300
-
 missing=()
 for p in "$@"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -16,45 +12,11 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-  SUDO=()
-elif command -v sudo >/dev/null 2>&1; then
-  SUDO=(sudo)
-else
+source "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
+if [ "${SUDO[0]:-}" = false ]; then
   echo "error: these Debian packages are missing and there is no sudo: ${missing[*]}" >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-
-# Runs an apt-get command; while another process holds the package lock, says so and tries
-# again every few seconds, up to LOCK_WAIT seconds.
-apt_get() {
-  local waited=0 log
-  log="$(mktemp)"
-  while true; do
-    if "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=0 "$@" >"$log" 2>&1; then
-      rm -f "$log"
-      return 0
-    fi
-    if ! grep -qE "Could not get lock|Unable to lock|is another process using it" "$log"; then
-      cat "$log" >&2
-      rm -f "$log"
-      return 1
-    fi
-    if [ "$waited" -ge "$LOCK_WAIT" ]; then
-      echo "error: another apt or dpkg process has held the package lock for ${LOCK_WAIT} s; try again when it is done" >&2
-      rm -f "$log"
-      return 1
-    fi
-    if [ "$waited" -eq 0 ]; then
-      echo "Waiting for another apt or dpkg process to let go of the package lock (up to ${LOCK_WAIT} s)..."
-    elif [ $((waited % 30)) -eq 0 ]; then
-      echo "  still waiting for the package lock (${waited} s)"
-    fi
-    sleep 5
-    waited=$((waited + 5))
-  done
-}
 
 apt_get update -qq
 apt_get install -y -qq --no-install-recommends "${missing[@]}"

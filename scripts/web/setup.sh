@@ -29,11 +29,10 @@ if [ ! -f "$DEB_SRC" ] && ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Pa
   )"
   lines="$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | grep -E '^deb\s' | grep debian |
     sed 's/^deb\s/deb-src /' || true)"
-  SUDO=()
-  [ "$(id -u)" -eq 0 ] || SUDO=(sudo)
+  source "$ROOT/scripts/apt.sh"
   if [ -n "$entries" ]; then printf '%s\n' "$entries" | "${SUDO[@]}" tee "$DEB_SRC" >/dev/null; fi
   if [ -n "$lines" ]; then printf '%s\n' "$lines" | "${SUDO[@]}" tee "${DEB_SRC%.sources}.list" >/dev/null; fi
-  "${SUDO[@]}" apt-get update -qq
+  apt_get update -qq
 fi
 
 # emscripten's JavaScript tools use Debian's node modules (node-acorn), which a Node.js from
