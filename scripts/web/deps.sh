@@ -20,14 +20,14 @@ sourceOf() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
 
 # Unpacks a source package (with Debian's patches applied) once; prints its folder.
 fetchSource() {
-  local spec="$1" name="${1%%=*}" version="${1#*=}"
+  local source_pkg="$1" name="${1%%=*}" version="${1#*=}"
   local upstream="${version#*:}"
   upstream="${upstream%-*}"
   local dir="$SRC/$name-$upstream"
   if [ ! -f "$dir/.unpacked" ]; then
     rm -rf "$dir"
-    (cd "$SRC" && apt-get source -qq --only-source "$spec" >/dev/null 2>"$SRC/$name.log") || {
-      echo "error: apt-get source $spec failed (is there a deb-src entry for it?):" >&2
+    (cd "$SRC" && apt-get source -qq --only-source "$source_pkg" >/dev/null 2>"$SRC/$name.log") || {
+      echo "error: apt-get source $source_pkg failed (is there a deb-src entry for it?):" >&2
       cat "$SRC/$name.log" >&2
       exit 1
     }
@@ -42,9 +42,9 @@ built() { [ -f "$(stampOf "$1")" ]; }
 markBuilt() { touch "$(stampOf "$1")"; }
 
 cmakeLibrary() {
-  local spec="$1" dir="$2"
+  local source_pkg="$1" dir="$2"
   shift 2
-  local out="$DEPS/build/${spec%%=*}"
+  local out="$DEPS/build/${source_pkg%%=*}"
   rm -rf "$out"
   mkdir -p "$out"
   emcmake cmake -S "$dir" -B "$out" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
@@ -56,12 +56,12 @@ cmakeLibrary() {
 
 library() {
   local package="$1" builder="$2"
-  local spec
-  spec="$(sourceOf "$package")"
-  if built "$spec"; then return; fi
-  echo "web: building ${spec/=/ } with emscripten"
-  "$builder" "$spec" "$(fetchSource "$spec")"
-  markBuilt "$spec"
+  local source_pkg
+  source_pkg="$(sourceOf "$package")"
+  if built "$source_pkg"; then return; fi
+  echo "web: building ${source_pkg/=/ } with emscripten"
+  "$builder" "$source_pkg" "$(fetchSource "$source_pkg")"
+  markBuilt "$source_pkg"
 }
 
 buildSdl2() {
@@ -108,7 +108,7 @@ buildBox2d() {
 buildSqlite() {
   # The amalgamation is generated from the patched tree with the host's compiler and tclsh,
   # then compiled once with emscripten: one thread, no loadable extensions.
-  local spec="$1" dir="$2" out="$DEPS/build/sqlite3"
+  local source_pkg="$1" dir="$2" out="$DEPS/build/sqlite3"
   rm -rf "$out"
   mkdir -p "$out"
   (cd "$out" && "$dir/configure" --disable-tcl >"$out.log" 2>&1 && make -j"$JOBS" sqlite3.c >>"$out.log" 2>&1) ||
@@ -122,11 +122,11 @@ buildSqlite() {
 
 # Header-only libraries come from the desktop build's own packages.
 copyHeaders() {
-  local spec="$1" from="$2" to="$3"
-  if built "$spec"; then return; fi
+  local source_pkg="$1" from="$2" to="$3"
+  if built "$source_pkg"; then return; fi
   rm -rf "${PREFIX:?}/include/$to"
   cp -r "$from" "$PREFIX/include/$to"
-  markBuilt "$spec"
+  markBuilt "$source_pkg"
 }
 
 library libsdl2-dev buildSdl2
