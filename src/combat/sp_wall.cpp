@@ -1,13 +1,12 @@
 #include "combat/sp_wall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/sound.h"
 #include "host/base/time.h"
-#include "host/scene.h"
 #include "host/scene_object.h"
-#include "host/services.h"
 
 namespace {
 
@@ -16,14 +15,11 @@ constexpr float kShakeUnits = 0.05f;
 constexpr float kShakesPerSecond = 22;
 constexpr float kThudGap = 0.15f;  // a crowd at the wall thuds, it does not buzz
 
-template <class Fn>
-void forEachWall(Fn&& fn) {
-  host::Scene* scene = host::currentScene();
-  if (!scene) return;
-  scene->forEachObject([&](host::SceneObject& o) {
-    if (o.destroyed()) return;
-    if (SpWall* wall = o.getComponent<SpWall>()) fn(*wall);
-  });
+// The barricades of the running scene, kept as they are made and freed, so a blow at the
+// wall does not search the whole battlefield for them.
+std::vector<SpWall*>& liveWalls() {
+  static std::vector<SpWall*> walls;
+  return walls;
 }
 
 }  // namespace
@@ -35,7 +31,13 @@ void SpWall::describe(host::FieldVisitor& v) {
 }
 
 void SpWall::onCreate() {
+  liveWalls().push_back(this);
   if (picture) rest_x_ = picture.object()->localPosition().x;
+}
+
+SpWall::~SpWall() {
+  std::vector<SpWall*>& walls = liveWalls();
+  walls.erase(std::remove(walls.begin(), walls.end(), this), walls.end());
 }
 
 void SpWall::showWear(float hp_fraction) {
@@ -73,15 +75,15 @@ void SpWall::fixedTick() {
 }
 
 void showWallWear(float hp_fraction) {
-  forEachWall([&](SpWall& wall) { wall.showWear(hp_fraction); });
+  for (SpWall* wall : liveWalls()) wall->showWear(hp_fraction);
 }
 
 void joltWallNear(float x) {
   SpWall* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
-  forEachWall([&](SpWall& wall) {
-    const float d = std::fabs(wall.object().worldPosition().x - x);
-    if (d < best) best = d, nearest = &wall;
-  });
+  for (SpWall* wall : liveWalls()) {
+    const float d = std::fabs(wall->object().worldPosition().x - x);
+    if (d < best) best = d, nearest = wall;
+  }
   if (nearest) nearest->jolt();
 }

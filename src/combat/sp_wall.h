@@ -22,6 +22,7 @@ class SpWall : public host::Component {
   // A blow landed: a short shake of the picture in game time, and the thud.
   void jolt();
   void onCreate() override;
+  ~SpWall() override;
   void fixedTick() override;
   void describe(host::FieldVisitor& v) override;
 

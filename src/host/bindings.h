@@ -226,13 +226,8 @@ struct RecordDumps {
 namespace host {
 template <class T>
 T* findInScene() {
-  Scene* s = currentScene();
-  if (!s) return nullptr;
-  T* found = nullptr;
-  s->forEachObject([&](SceneObject& o) {
-    if (!found && !o.destroyed()) found = o.getComponent<T>();
-  });
-  return found;
+  size_t count = 0;
+  return nthInScene<T>(0, count);
 }
 template <class T>
 T* nthInScene(size_t n, size_t& count) {

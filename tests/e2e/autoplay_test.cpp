@@ -266,15 +266,8 @@ TEST(AutoplayE2E, KilledHalfwayItCarriesOnFromTheSavedProgress) {
   TempDir save;
   int out_pipe[2];
   ASSERT_EQ(pipe(out_pipe), 0);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out_pipe[1], 1);
-    close(out_pipe[0]);
-    std::freopen("/dev/null", "w", stderr);
-    execl(NIGHTWALL_BINARY, NIGHTWALL_BINARY, "--autoplay", "--headless", "--nights", "1000", "--seed", "8",
-          "--save-dir", save.str().c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  pid_t pid = test_support::startNightwall(
+      {"--autoplay", "--headless", "--nights", "1000", "--seed", "8", "--save-dir", save.str()}, out_pipe[1]);
   close(out_pipe[1]);
   // The lines come as the nights end, not at the end of the run: read two, then kill.
   FILE* lines = fdopen(out_pipe[0], "r");

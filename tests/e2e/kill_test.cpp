@@ -29,18 +29,8 @@ constexpr auto kTimeBound = std::chrono::minutes(10);
 
 // Starts the headless bot on save_dir, playing for as long as it is let.
 pid_t startBot(const std::string& save_dir, int seed) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string seed_text = std::to_string(seed);
-    execl(NIGHTWALL_BINARY, NIGHTWALL_BINARY, "--autoplay", "--headless", "--nights", "1000000", "--seed",
-          seed_text.c_str(), "--save-dir", save_dir.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
+  return test_support::startNightwall(
+      {"--autoplay", "--headless", "--nights", "1000000", "--seed", std::to_string(seed), "--save-dir", save_dir});
 }
 
 // The range of every key the game writes; a key outside this table is one it never writes.

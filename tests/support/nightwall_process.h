@@ -47,6 +47,21 @@ inline std::string readFile(const std::filesystem::path& p) {
   return s.str();
 }
 
+// In a forked child: SDL on its offscreen and dummy drivers, then the program with args in
+// place of the child. Never returns.
+[[noreturn]] inline void execInChild(const std::string& program, const std::vector<std::string>& args) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::vector<char*> argv;
+  std::string bin = program;
+  argv.push_back(bin.data());
+  std::vector<std::string> copy = args;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(bin.c_str(), argv.data());
+  _exit(127);
+}
+
 // Runs a program with args in a working folder (empty: this one), feeding `script` on
 // standard input, with SDL on its offscreen and dummy drivers.
 inline ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
@@ -59,17 +74,8 @@ inline ProcessResult runProgram(const std::string& program, const std::vector<st
     std::freopen(in.c_str(), "r", stdin);
     std::freopen(out.c_str(), "w", stdout);
     std::freopen(err.c_str(), "w", stderr);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!working_dir.empty() && chdir(working_dir.c_str()) != 0) _exit(126);
-    std::vector<char*> argv;
-    std::string bin = program;
-    argv.push_back(bin.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(bin.c_str(), argv.data());
-    _exit(127);
+    execInChild(program, args);
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -78,6 +84,21 @@ inline ProcessResult runProgram(const std::string& program, const std::vector<st
   r.out = readFile(out);
   r.err = readFile(err);
   return r;
+}
+
+// Starts NIGHTWALL_BINARY with args and leaves it running (the caller waits for it or kills
+// it): its standard output goes to stdout_fd, or nowhere when that is -1; its errors nowhere.
+inline pid_t startNightwall(const std::vector<std::string>& args, int stdout_fd = -1) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (stdout_fd >= 0)
+      dup2(stdout_fd, 1);
+    else
+      std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    execInChild(NIGHTWALL_BINARY, args);
+  }
+  return pid;
 }
 
 // Runs NIGHTWALL_BINARY, the program of this build, with args and `script` on standard input.

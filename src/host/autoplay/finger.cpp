@@ -20,7 +20,7 @@ bool Finger::tap(const std::string& handler, int index) {
 }
 
 void Finger::hold(float h, float v) {
-  Joystick* stick = findInScene<Joystick>();
+  Joystick* stick = stick_.get();
   if (!stick) return;
   if (holding_ && h == h_ && v == v_ && stick->dragged()) return;
   stick->dragFromRest(h, v, kStickRestX, kStickRestY);
@@ -30,7 +30,7 @@ void Finger::hold(float h, float v) {
 }
 
 void Finger::letGo() {
-  if (Joystick* stick = findInScene<Joystick>(); stick && stick->dragged()) stick->release();
+  if (Joystick* stick = stick_.get(); stick && stick->dragged()) stick->release();
   holding_ = false;
 }
 

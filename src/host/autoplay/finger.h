@@ -4,6 +4,9 @@
 #pragma once
 #include <string>
 
+#include "host/input/joystick.h"
+#include "host/scene_find.h"
+
 namespace host {
 
 class Engine;
@@ -30,6 +33,7 @@ class Finger {
 
  private:
   Engine& engine_;
+  SceneFind<Joystick> stick_;
   bool holding_ = false;
   float h_ = 0, v_ = 0;
 };

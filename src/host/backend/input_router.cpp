@@ -13,13 +13,11 @@ bool InputRouter::inStickZone(float x, float y) {
   return x >= 0 && x < kLogicalWidth / 2.0f && y > kLogicalHeight / 3.0f && y <= kLogicalHeight;
 }
 
-Joystick* InputRouter::stick(Engine& engine) {
-  if (SceneObject* o = stick_object_.get(); o && !o->destroyed() && o->scene() == engine.scene())
-    if (auto* js = o->getComponent<Joystick>()) return js;
-  // The stick is gone (a new scene): whatever dragged it has nothing to drag.
-  stick_pointer_ = kNoPointer;
-  Joystick* found = engine.scene() ? findInScene<Joystick>() : nullptr;
-  stick_object_ = found ? ObjRef(&found->object()) : ObjRef();
+Joystick* InputRouter::stick(Engine&) {
+  bool anew = false;
+  Joystick* found = stick_.get(&anew);
+  // The stick it knew is gone (a new scene): whatever dragged it has nothing to drag.
+  if (anew) stick_pointer_ = kNoPointer;
   return found;
 }
 

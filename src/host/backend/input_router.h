@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "host/backend/screen_mapping.h"
+#include "host/input/joystick.h"
 #include "host/object_handle.h"
+#include "host/scene_find.h"
 #include "host/ui/widgets.h"
 
 namespace host {
@@ -47,7 +49,7 @@ class InputRouter {
 
   static constexpr int64_t kNoPointer = INT64_MIN;
   int64_t stick_pointer_ = kNoPointer;  // the pointer dragging the stick
-  ObjRef stick_object_;                 // the stick it drags
+  SceneFind<Joystick> stick_;           // the stick it drags
   ScreenPoint base_;
   bool held_[4] = {false, false, false, false};
 };

@@ -74,7 +74,7 @@ void InputRecorder::pressed(const std::string& handler, int index) {
 void InputRecorder::adEnded(bool watched_to_end) { line(watched_to_end ? "ad finish" : "ad close"); }
 
 void InputRecorder::beforeFrame() {
-  Joystick* stick = findInScene<Joystick>();
+  Joystick* stick = stick_.get();
   if (stick && stick->dragged()) {
     float h = stick->horizontal(), v = stick->vertical();
     if (!stick_held_ || h != stick_h_ || v != stick_v_) line("stick " + scriptNumber(h) + " " + scriptNumber(v));

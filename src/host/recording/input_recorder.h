@@ -5,6 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "host/input/joystick.h"
+#include "host/scene_find.h"
+
 namespace host {
 
 class Engine;
@@ -37,6 +40,7 @@ class InputRecorder {
   void line(const std::string& text);
   void detach();
 
+  SceneFind<Joystick> stick_;
   Engine& engine_;
   Backend& backend_;
   std::string path_;

@@ -27,7 +27,7 @@ int ScenarioRunner::fail(const ScriptCommand& cmd, int code, const std::string& 
 
 void ScenarioRunner::applyStick() {
   if (!stick_held_) return;
-  if (auto* js = findInScene<Joystick>()) js->dragFromRest(stick_x_, stick_y_, kStickRestX, kStickRestY);
+  if (auto* js = stick_.get()) js->dragFromRest(stick_x_, stick_y_, kStickRestX, kStickRestY);
 }
 
 bool ScenarioRunner::frames(long count) {
@@ -100,7 +100,7 @@ int ScenarioRunner::execute(const ScriptCommand& cmd) {
     applyStick();
   } else if (c == "release") {
     stick_held_ = false;
-    if (auto* js = findInScene<Joystick>()) js->release();
+    if (auto* js = stick_.get()) js->release();
   } else if (c == "ads") {
     AdNetwork::Kind kind = cmd.words[0] == "rewarded"       ? AdNetwork::Kind::Rewarded
                            : cmd.words[0] == "interstitial" ? AdNetwork::Kind::Interstitial

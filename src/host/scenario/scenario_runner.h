@@ -5,7 +5,9 @@
 #include <ostream>
 #include <vector>
 
+#include "host/input/joystick.h"
 #include "host/scenario/script.h"
+#include "host/scene_find.h"
 
 namespace host {
 
@@ -30,6 +32,7 @@ class ScenarioRunner {
   void applyStick();
   int fail(const ScriptCommand& cmd, int code, const std::string& why);
 
+  SceneFind<Joystick> stick_;
   Engine& engine_;
   Backend& backend_;
   std::function<bool()> step_frame_;
